@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringView>
+
+class Clock;
+
+// One reading of the clock for one message: the timestamp and the message number.
+struct MessageTime
+{
+    QString timestamp; // YYYYMMDDHHMMSS, local time, fractions dropped
+    qint64 number = 0; // milliseconds since the epoch, unique per clock
+};
+
+namespace hl7 {
+
+inline constexpr QChar segmentSeparator = u'\r';
+
+// Reads the clock once and issues the message number.
+MessageTime readMessageTime(Clock &clock);
+
+// YYYYMMDDHHMMSS of a local date and time; the milliseconds are dropped.
+QString timestamp(const QDateTime &localTime);
+
+// Escapes the delimiters and line breaks of a text taken from the model so that a receiver sees
+// the field structure the message meant: | ^ ~ \ & become \F\ \S\ \R\ \E\ \T\, CR and LF become
+// \X0D\ and \X0A\.
+QString escape(QStringView text);
+
+// PID-5: every blank of the name becomes a component separator; each part is escaped.
+QString personName(QStringView name);
+
+// Fixed-point text with the given number of digits after the point, rounded to the nearest such
+// value with an exact tie going to the larger value (printf rounds such ties to even).
+QString fixed(double value, int digits);
+
+} // namespace hl7

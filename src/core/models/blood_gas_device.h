@@ -1,0 +1,19 @@
+#pragma once
+
+#include "device.h"
+
+// Blood-gas analyser: an arterial blood gas as ORU^R01 from the lab.
+class BloodGasDevice final : public Device
+{
+public:
+    BloodGasDevice() : Device(DeviceType::bloodGas) {}
+
+    double ph = 7.4;
+    qint64 pco2 = 40;
+    qint64 po2 = 90;
+    qint64 hco3 = 24;
+    double lactate = 1.5;
+
+    QString generateHL7Message(const Patient &patient) override;
+    void updateValues() override;
+};

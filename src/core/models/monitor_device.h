@@ -1,0 +1,19 @@
+#pragma once
+
+#include "device.h"
+
+// Patient monitor: vital signs as ORU^R01.
+class MonitorDevice final : public Device
+{
+public:
+    MonitorDevice() : Device(DeviceType::monitor) {}
+
+    qint64 heartRate = 75;
+    QString bloodPressure = QStringLiteral("120/80");
+    qint64 spo2 = 98;
+    qint64 respiratoryRate = 16;
+    double temperature = 36.8;
+
+    QString generateHL7Message(const Patient &patient) override;
+    void updateValues() override;
+};

@@ -1,0 +1,1 @@
+namespace tessaly_ui_placeholder {}
