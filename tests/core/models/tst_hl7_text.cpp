@@ -1,0 +1,57 @@
+#include "hl7/hl7_text.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+class TestHl7Text : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fixedPoint_data();
+    void fixedPoint();
+};
+
+void TestHl7Text::fixedPoint_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("36.84") << 36.84 << 1 << u"36.8"_s;
+    QTest::newRow("36.0 keeps its zero") << 36.0 << 1 << u"36.0"_s;
+    QTest::newRow("37.46") << 37.46 << 1 << u"37.5"_s;
+    QTest::newRow("7.35") << 7.35 << 2 << u"7.35"_s;
+    QTest::newRow("7.4472") << 7.4472 << 2 << u"7.45"_s;
+    QTest::newRow("7.4") << 7.4 << 2 << u"7.40"_s;
+    QTest::newRow("2.19") << 2.19 << 1 << u"2.2"_s;
+    QTest::newRow("0.5") << 0.5 << 1 << u"0.5"_s;
+    QTest::newRow("10.07") << 10.07 << 1 << u"10.1"_s;
+    QTest::newRow("0.1") << 0.1 << 1 << u"0.1"_s;
+    // Exact ties go to the larger value, where printf would round to even.
+    QTest::newRow("tie 1.25") << 1.25 << 1 << u"1.3"_s;
+    QTest::newRow("tie 36.25") << 36.25 << 1 << u"36.3"_s;
+    QTest::newRow("tie 0.125") << 0.125 << 2 << u"0.13"_s;
+    QTest::newRow("tie 0.5 to integer") << 0.5 << 0 << u"1"_s;
+    QTest::newRow("tie 2.5 to integer") << 2.5 << 0 << u"3"_s;
+    QTest::newRow("tie carries") << 9.95 + 0.0 << 1 << u"9.9"_s; // 9.95 is below the tie in binary
+    QTest::newRow("tie 9.75") << 9.75 << 1 << u"9.8"_s;
+    QTest::newRow("tie 99.5 carries") << 99.5 << 0 << u"100"_s;
+    QTest::newRow("negative tie goes up") << -1.25 << 1 << u"-1.2"_s;
+    QTest::newRow("near zero from below") << -0.04 << 1 << u"0.0"_s;
+    QTest::newRow("just below a tie") << std::nextafter(1.25, 0.0) << 1 << u"1.2"_s;
+}
+
+void TestHl7Text::fixedPoint()
+{
+    QFETCH(double, value);
+    QFETCH(int, digits);
+    QFETCH(QString, text);
+    QCOMPARE(hl7::fixed(value, digits), text);
+}
+
+QTEST_GUILESS_MAIN(TestHl7Text)
+#include "tst_hl7_text.moc"
