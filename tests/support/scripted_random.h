@@ -45,14 +45,16 @@ public:
     // A factory for Device::setRandomSourceFactory that draws from this script.
     RandomSourceFactory factory()
     {
-        return [this] { return std::make_unique<Source>(this); };
+        return [this] {
+            return std::make_unique<Source>(this);
+        };
     }
 
 private:
     class Source final : public RandomSource
     {
     public:
-        explicit Source(ScriptedDraws *script) : _script(script) {}
+        explicit Source(ScriptedDraws *script) : _script(script) { }
         qint64 bounded(qint64 n) override { return _script->nextInt(n); }
         double real() override { return _script->nextReal(); }
 

@@ -9,25 +9,53 @@ namespace hl7 {
 
 MessageTime readMessageTime(Clock &clock)
 {
-    const QDateTime now = clock.now();
-    return MessageTime{timestamp(now), clock.issueMessageNumber(now)};
+    const ClockReading reading = clock.read();
+    return MessageTime {timestamp(reading), clock.issueMessageNumber(reading)};
 }
 
-QString timestamp(const QDateTime &localTime)
+QString timestamp(const ClockReading &reading)
 {
-    const QDate date = localTime.date();
-    const QTime time = localTime.time();
-    char buffer[32];
-    const int length = std::snprintf(buffer, sizeof buffer, "%04d%02d%02d%02d%02d%02d", date.year(),
-                                     date.month(), date.day(), time.hour(), time.minute(),
-                                     time.second());
-    return QString::fromLatin1(buffer, length);
+    QString text(14, Qt::Uninitialized);
+    QChar *out = text.data();
+    const auto put = [&out](int value, int width) {
+        for (int i = width - 1; i >= 0; --i, value /= 10)
+            out[i] = QChar(u'0' + value % 10);
+        out += width;
+    };
+    put(reading.year, 4);
+    put(reading.month, 2);
+    put(reading.day, 2);
+    put(reading.hour, 2);
+    put(reading.minute, 2);
+    put(reading.second, 2);
+    return text;
 }
 
-QString escape(QStringView text)
+namespace {
+
+bool needsEscaping(QStringView text)
+{
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case u'|':
+        case u'^':
+        case u'~':
+        case u'\\':
+        case u'&':
+        case u'\r':
+        case u'\n':
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+QString escaped(QStringView text)
 {
     QString out;
-    out.reserve(text.size());
+    out.reserve(text.size() + 8);
     for (QChar c : text) {
         switch (c.unicode()) {
         case u'|':
@@ -58,18 +86,28 @@ QString escape(QStringView text)
     return out;
 }
 
+} // namespace
+
+QString escape(const QString &text)
+{
+    // Ordinary texts are shared, not copied.
+    return needsEscaping(text) ? escaped(text) : text;
+}
+
 QString personName(QStringView name)
 {
+    if (!needsEscaping(name))
+        return name.toString().replace(u' ', u'^');
     QString out;
     out.reserve(name.size());
     qsizetype start = 0;
     for (;;) {
         const qsizetype blank = name.indexOf(u' ', start);
         if (blank < 0) {
-            out += escape(name.mid(start));
+            out += escaped(name.mid(start));
             return out;
         }
-        out += escape(name.mid(start, blank - start));
+        out += escaped(name.mid(start, blank - start));
         out += u'^';
         start = blank + 1;
     }
@@ -89,8 +127,8 @@ QString fixed(double value, int digits)
     if (std::modf(scaled, &integral) == 0.0 && std::fmod(integral, 2.0) != 0.0)
         value = std::nextafter(value, std::numeric_limits<double>::infinity());
     char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::fixed, digits);
+    const auto result
+        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, digits);
     Q_ASSERT(result.ec == std::errc());
     QString text = QString::fromLatin1(buffer, result.ptr - buffer);
     if (text.startsWith(u'-') && text.count(u'0') == text.size() - 1 - (digits > 0 ? 1 : 0))

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QDateTime>
 #include <QString>
 #include <QStringView>
 
 class Clock;
+struct ClockReading;
 
 // One reading of the clock for one message: the timestamp and the message number.
 struct MessageTime
@@ -20,13 +20,13 @@ inline constexpr QChar segmentSeparator = u'\r';
 // Reads the clock once and issues the message number.
 MessageTime readMessageTime(Clock &clock);
 
-// YYYYMMDDHHMMSS of a local date and time; the milliseconds are dropped.
-QString timestamp(const QDateTime &localTime);
+// YYYYMMDDHHMMSS of a reading's local date and time; the milliseconds are dropped.
+QString timestamp(const ClockReading &reading);
 
 // Escapes the delimiters and line breaks of a text taken from the model so that a receiver sees
 // the field structure the message meant: | ^ ~ \ & become \F\ \S\ \R\ \E\ \T\, CR and LF become
 // \X0D\ and \X0A\.
-QString escape(QStringView text);
+QString escape(const QString &text);
 
 // PID-5: every blank of the name becomes a component separator; each part is escaped.
 QString personName(QStringView name);

@@ -6,7 +6,7 @@
 class BloodGasDevice final : public Device
 {
 public:
-    BloodGasDevice() : Device(DeviceType::bloodGas) {}
+    BloodGasDevice() : Device(DeviceType::bloodGas) { }
 
     double ph = 7.4;
     qint64 pco2 = 40;

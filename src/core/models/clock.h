@@ -4,6 +4,20 @@
 
 #include <limits>
 
+// One reading of the local wall clock: the instant and its local calendar fields.
+struct ClockReading
+{
+    qint64 msecsSinceEpoch = 0;
+    int year = 1970;
+    int month = 1;
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+
+    static ClockReading fromDateTime(const QDateTime &localTime);
+};
+
 // The local wall clock with milliseconds, and the numbering of messages derived from it.
 // Tests use their own instance with a fixed time, so each test starts with clean numbering.
 class Clock
@@ -13,12 +27,11 @@ public:
     virtual ~Clock() = default;
     Q_DISABLE_COPY_MOVE(Clock)
 
-    // The local date and time, with milliseconds.
-    virtual QDateTime now() const = 0;
+    virtual ClockReading read() const = 0;
 
     // Milliseconds since the epoch of the reading, unless that is not above the last number
     // issued by this clock: then the last plus one. Receivers drop repeated control ids.
-    qint64 issueMessageNumber(const QDateTime &reading);
+    qint64 issueMessageNumber(const ClockReading &reading);
 
     // The clock of the running program.
     static Clock &system();
@@ -30,17 +43,17 @@ private:
 class SystemClock final : public Clock
 {
 public:
-    QDateTime now() const override { return QDateTime::currentDateTime(); }
+    ClockReading read() const override;
 };
 
 // A clock that stands still at a time the test sets.
 class FixedClock final : public Clock
 {
 public:
-    explicit FixedClock(QDateTime time = {}) : _time(std::move(time)) {}
-    QDateTime now() const override { return _time; }
-    void setTime(const QDateTime &time) { _time = time; }
+    explicit FixedClock(const QDateTime &time = {}) : _reading(ClockReading::fromDateTime(time)) { }
+    ClockReading read() const override { return _reading; }
+    void setTime(const QDateTime &time) { _reading = ClockReading::fromDateTime(time); }
 
 private:
-    QDateTime _time;
+    ClockReading _reading;
 };

@@ -6,8 +6,7 @@
 Device::Device(DeviceType kind)
     : type(kind), interval(defaultInterval(kind)), _clock(&Clock::system()),
       _randomSourceFactory(makeSystemRandomSource)
-{
-}
+{ }
 
 Device::~Device() = default;
 
@@ -18,7 +17,8 @@ void Device::setClock(Clock *clock)
 
 void Device::setRandomSourceFactory(RandomSourceFactory factory)
 {
-    _randomSourceFactory = factory ? std::move(factory) : RandomSourceFactory(makeSystemRandomSource);
+    _randomSourceFactory
+        = factory ? std::move(factory) : RandomSourceFactory(makeSystemRandomSource);
 }
 
 std::unique_ptr<RandomSource> Device::_newRandomSource() const
@@ -29,7 +29,7 @@ std::unique_ptr<RandomSource> Device::_newRandomSource() const
 QString Device::_getBirthDate(qint64 age) const
 {
     // Unsigned arithmetic wraps where the signed subtraction would overflow.
-    const auto year = static_cast<quint64>(_clock->now().date().year());
+    const auto year = static_cast<quint64>(_clock->read().year);
     const auto birthYear = static_cast<qint64>(year - static_cast<quint64>(age));
     return QString::number(birthYear) + QStringLiteral("0101");
 }

@@ -8,10 +8,11 @@
 // The four device kinds; the order is the enumerators' index and the order of the default set.
 enum class DeviceType { monitor, ventilator, bloodGas, infusion };
 
-inline constexpr std::array<DeviceType, 4> allDeviceTypes = {
-    DeviceType::monitor, DeviceType::ventilator, DeviceType::bloodGas, DeviceType::infusion};
+inline constexpr std::array<DeviceType, 4> allDeviceTypes
+    = {DeviceType::monitor, DeviceType::ventilator, DeviceType::bloodGas, DeviceType::infusion};
 
-// The kind's user-visible name (not localized): "Monitor", "Ventilator", "Blood Gas", "Infusion Pump".
+// The kind's user-visible name (not localized): "Monitor", "Ventilator", "Blood Gas", "Infusion
+// Pump".
 QString displayName(DeviceType type);
 // The kind's pictogram, one character outside the Basic Multilingual Plane.
 QString symbol(DeviceType type);

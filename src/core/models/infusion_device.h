@@ -6,7 +6,7 @@
 class InfusionDevice final : public Device
 {
 public:
-    InfusionDevice() : Device(DeviceType::infusion) {}
+    InfusionDevice() : Device(DeviceType::infusion) { }
 
     QString drugName = QStringLiteral("Dopamine");
     double rate = 5.0;

@@ -6,7 +6,7 @@
 class MonitorDevice final : public Device
 {
 public:
-    MonitorDevice() : Device(DeviceType::monitor) {}
+    MonitorDevice() : Device(DeviceType::monitor) { }
 
     qint64 heartRate = 75;
     QString bloodPressure = QStringLiteral("120/80");

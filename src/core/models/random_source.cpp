@@ -4,15 +4,13 @@
 
 namespace {
 
+// Draws from the process's generator, which the system seeds. Seeding a Mersenne Twister of
+// our own for every message would cost more than building the whole message.
 class SystemRandomSource final : public RandomSource
 {
 public:
-    SystemRandomSource() : _generator(QRandomGenerator::global()->generate()) {}
-    qint64 bounded(qint64 n) override { return _generator.bounded(n); }
-    double real() override { return _generator.generateDouble(); }
-
-private:
-    QRandomGenerator _generator;
+    qint64 bounded(qint64 n) override { return QRandomGenerator::global()->bounded(n); }
+    double real() override { return QRandomGenerator::global()->generateDouble(); }
 };
 
 } // namespace

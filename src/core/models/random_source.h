@@ -22,5 +22,5 @@ public:
 
 using RandomSourceFactory = std::function<std::unique_ptr<RandomSource>()>;
 
-// A new generator seeded by the system.
+// A source drawing from the system-seeded generator of the process.
 std::unique_ptr<RandomSource> makeSystemRandomSource();

@@ -6,7 +6,7 @@
 class VentilatorDevice final : public Device
 {
 public:
-    VentilatorDevice() : Device(DeviceType::ventilator) {}
+    VentilatorDevice() : Device(DeviceType::ventilator) { }
 
     qint64 tidalVolume = 500;
     qint64 respiratoryRate = 16;

@@ -28,8 +28,9 @@ double drawFor(double value, double k, double c)
 QString unescape(const QString &text)
 {
     static const QList<std::pair<QString, QString>> sequences = {
-        {u"\\F\\"_s, u"|"_s}, {u"\\S\\"_s, u"^"_s},     {u"\\R\\"_s, u"~"_s},     {u"\\T\\"_s, u"&"_s},
-        {u"\\X0D\\"_s, u"\r"_s}, {u"\\X0A\\"_s, u"\n"_s}, {u"\\E\\"_s, u"\\"_s},
+        {u"\\F\\"_s, u"|"_s},  {u"\\S\\"_s, u"^"_s},    {u"\\R\\"_s, u"~"_s},
+        {u"\\T\\"_s, u"&"_s},  {u"\\X0D\\"_s, u"\r"_s}, {u"\\X0A\\"_s, u"\n"_s},
+        {u"\\E\\"_s, u"\\"_s},
     };
     QString out;
     for (qsizetype i = 0; i < text.size();) {
@@ -72,45 +73,54 @@ void TestDeviceMessages::workedExamples_data()
     QTest::addColumn<QList<double>>("reals");
     QTest::addColumn<QStringList>("segments");
 
-    const QString msh = u"MSH|^~\\&|%1|%2|MORLENT|HOSPITAL|20260305140709||%3|MSG1772716029123|P|2.5"_s;
+    const QString msh
+        = u"MSH|^~\\&|%1|%2|MORLENT|HOSPITAL|20260305140709||%3|MSG1772716029123|P|2.5"_s;
     const QString pid = u"PID|1||P001||John^Doe||19810101|M"_s;
 
-    QTest::newRow("monitor") << int(DeviceType::monitor) << QList<qint64>{12, 18, 16, 2, 4}
-                             << QList<double>{drawFor(36.84, 1.5, 36.0)}
-                             << QStringList{msh.arg(u"MONITOR"_s, u"ICU"_s, u"ORU^R01"_s), pid,
-                                            u"OBR|1||1772716029123|VITALS^Vital Signs"_s,
-                                            u"OBX|1|NM|HR^Heart Rate||72|bpm|60-100|N"_s,
-                                            u"OBX|2|NM|BP^Blood Pressure||118/76|mmHg|90/60-140/90|N"_s,
-                                            u"OBX|3|NM|SPO2^Oxygen Saturation||97|%|95-100|N"_s,
-                                            u"OBX|4|NM|RR^Respiratory Rate||16|/min|12-20|N"_s,
-                                            u"OBX|5|NM|TEMP^Temperature||36.8|C|36-37.5|N"_s};
-    QTest::newRow("ventilator") << int(DeviceType::ventilator) << QList<qint64>{112, 2, 3, 24, 12}
-                                << QList<double>{}
-                                << QStringList{msh.arg(u"VENTILATOR"_s, u"ICU"_s, u"ORU^R01"_s), pid,
-                                               u"OBR|1||1772716029123|VENT^Ventilator Settings"_s,
-                                               u"OBX|1|NM|TV^Tidal Volume||512|ml|400-600|N"_s,
-                                               u"OBX|2|NM|RR^Respiratory Rate||14|/min|12-20|N"_s,
-                                               u"OBX|3|NM|PEEP^PEEP||8|cmH2O|5-15|N"_s,
-                                               u"OBX|4|NM|FIO2^FiO2||45|%|21-100|N"_s,
-                                               u"OBX|5|NM|PPEAK^Peak Pressure||27|cmH2O|15-35|N"_s};
+    QTest::newRow("monitor") << int(DeviceType::monitor) << QList<qint64> {12, 18, 16, 2, 4}
+                             << QList<double> {drawFor(36.84, 1.5, 36.0)}
+                             << QStringList {
+                                    msh.arg(u"MONITOR"_s, u"ICU"_s, u"ORU^R01"_s),
+                                    pid,
+                                    u"OBR|1||1772716029123|VITALS^Vital Signs"_s,
+                                    u"OBX|1|NM|HR^Heart Rate||72|bpm|60-100|N"_s,
+                                    u"OBX|2|NM|BP^Blood Pressure||118/76|mmHg|90/60-140/90|N"_s,
+                                    u"OBX|3|NM|SPO2^Oxygen Saturation||97|%|95-100|N"_s,
+                                    u"OBX|4|NM|RR^Respiratory Rate||16|/min|12-20|N"_s,
+                                    u"OBX|5|NM|TEMP^Temperature||36.8|C|36-37.5|N"_s};
+    QTest::newRow("ventilator") << int(DeviceType::ventilator) << QList<qint64> {112, 2, 3, 24, 12}
+                                << QList<double> {}
+                                << QStringList {
+                                       msh.arg(u"VENTILATOR"_s, u"ICU"_s, u"ORU^R01"_s),
+                                       pid,
+                                       u"OBR|1||1772716029123|VENT^Ventilator Settings"_s,
+                                       u"OBX|1|NM|TV^Tidal Volume||512|ml|400-600|N"_s,
+                                       u"OBX|2|NM|RR^Respiratory Rate||14|/min|12-20|N"_s,
+                                       u"OBX|3|NM|PEEP^PEEP||8|cmH2O|5-15|N"_s,
+                                       u"OBX|4|NM|FIO2^FiO2||45|%|21-100|N"_s,
+                                       u"OBX|5|NM|PPEAK^Peak Pressure||27|cmH2O|15-35|N"_s};
     // Blood gas draws: pH (real), pCO2, pO2, HCO3 (integers), lactate (real).
-    QTest::newRow("blood gas") << int(DeviceType::bloodGas) << QList<qint64>{6, 12, 2}
-                               << QList<double>{drawFor(7.4123, 0.1, 7.35), drawFor(1.234, 1.7, 0.5)}
-                               << QStringList{msh.arg(u"BLOODGAS"_s, u"LAB"_s, u"ORU^R01"_s), pid,
-                                              u"OBR|1||1772716029123|ABG^Arterial Blood Gas"_s,
-                                              u"OBX|1|NM|PH^pH||7.41||7.35-7.45|N"_s,
-                                              u"OBX|2|NM|PCO2^pCO2||41|mmHg|35-45|N"_s,
-                                              u"OBX|3|NM|PO2^pO2||92|mmHg|80-100|N"_s,
-                                              u"OBX|4|NM|HCO3^HCO3||24|mEq/L|22-26|N"_s,
-                                              u"OBX|5|NM|LAC^Lactate||1.2|mmol/L|0.5-2.2|N"_s};
-    QTest::newRow("infusion pump") << int(DeviceType::infusion) << QList<qint64>{4}
-                                   << QList<double>{drawFor(4.87, 10.0, 0.1)}
-                                   << QStringList{msh.arg(u"INFUSION"_s, u"ICU"_s, u"RAS^O17"_s), pid,
-                                                  u"ORC|NW|1772716029123"_s,
-                                                  u"RXA|1|1|20260305140709||Dopamine^Dopamine||4.9|ml/h"_s,
-                                                  u"RXR|IV^Intravenous"_s,
-                                                  u"OBX|1|NM|TVOL^Total Volume||500|ml"_s,
-                                                  u"OBX|2|NM|RVOL^Remaining Volume||246|ml"_s};
+    QTest::newRow("blood gas") << int(DeviceType::bloodGas) << QList<qint64> {6, 12, 2}
+                               << QList<double> {drawFor(7.4123, 0.1, 7.35),
+                                                 drawFor(1.234, 1.7, 0.5)}
+                               << QStringList {msh.arg(u"BLOODGAS"_s, u"LAB"_s, u"ORU^R01"_s),
+                                               pid,
+                                               u"OBR|1||1772716029123|ABG^Arterial Blood Gas"_s,
+                                               u"OBX|1|NM|PH^pH||7.41||7.35-7.45|N"_s,
+                                               u"OBX|2|NM|PCO2^pCO2||41|mmHg|35-45|N"_s,
+                                               u"OBX|3|NM|PO2^pO2||92|mmHg|80-100|N"_s,
+                                               u"OBX|4|NM|HCO3^HCO3||24|mEq/L|22-26|N"_s,
+                                               u"OBX|5|NM|LAC^Lactate||1.2|mmol/L|0.5-2.2|N"_s};
+    QTest::newRow("infusion pump")
+        << int(DeviceType::infusion) << QList<qint64> {4}
+        << QList<double> {drawFor(4.87, 10.0, 0.1)}
+        << QStringList {msh.arg(u"INFUSION"_s, u"ICU"_s, u"RAS^O17"_s),
+                        pid,
+                        u"ORC|NW|1772716029123"_s,
+                        u"RXA|1|1|20260305140709||Dopamine^Dopamine||4.9|ml/h"_s,
+                        u"RXR|IV^Intravenous"_s,
+                        u"OBX|1|NM|TVOL^Total Volume||500|ml"_s,
+                        u"OBX|2|NM|RVOL^Remaining Volume||246|ml"_s};
 }
 
 void TestDeviceMessages::workedExamples()
@@ -192,7 +202,8 @@ void TestDeviceMessages::escapesModelTexts_data()
     QTest::newRow("blanks") << u" Ann  Lee "_s << u"^Ann^^Lee^"_s;
     QTest::newRow("empty") << QString() << QString();
     QTest::newRow("separators") << u"A|B^C~D\\E&F"_s << u"A\\F\\B\\S\\C\\R\\D\\E\\E\\T\\F"_s;
-    QTest::newRow("forged segment") << u"Eve\rOBX|9|NM|X||1"_s << u"Eve\\X0D\\OBX\\F\\9\\F\\NM\\F\\X\\F\\\\F\\1"_s;
+    QTest::newRow("forged segment")
+        << u"Eve\rOBX|9|NM|X||1"_s << u"Eve\\X0D\\OBX\\F\\9\\F\\NM\\F\\X\\F\\\\F\\1"_s;
     QTest::newRow("line feed") << u"Li\nne"_s << u"Li\\X0A\\ne"_s;
     QTest::newRow("latin-1") << u"Zoë Müller"_s << u"Zoë^Müller"_s;
 }
@@ -234,7 +245,8 @@ void TestDeviceMessages::birthDate_data()
     QTest::newRow("older than the era") << qint64(3000) << u"-9740101"_s;
     QTest::newRow("largest") << std::numeric_limits<qint64>::max() << u"-92233720368547737810101"_s;
     // 2026 - (-2^63) wraps modulo 2^64.
-    QTest::newRow("smallest") << std::numeric_limits<qint64>::min() << u"-92233720368547737820101"_s;
+    QTest::newRow("smallest") << std::numeric_limits<qint64>::min()
+                              << u"-92233720368547737820101"_s;
 }
 
 void TestDeviceMessages::birthDate()

@@ -59,7 +59,7 @@ void TestReadings::defaultPatientSet()
     QCOMPARE(patient.service, u"ICU"_s);
     QVERIFY(patient.isSelected);
     QCOMPARE(patient.devices.size(), std::size_t(4));
-    const QList<qint64> intervals{10, 30, 300, 60};
+    const QList<qint64> intervals {10, 30, 300, 60};
     for (std::size_t i = 0; i < 4; ++i) {
         const Device &device = *patient.devices[i];
         QCOMPARE(device.type, allDeviceTypes[i]);
@@ -82,12 +82,13 @@ void TestReadings::monitorExtremes_data()
     QTest::addColumn<double>("u");
     QTest::addColumn<QStringList>("texts");
 
-    QTest::newRow("smallest") << QList<qint64>{0, 0, 0, 0, 0} << 0.0
-                              << QStringList{u"60"_s, u"100/60"_s, u"95"_s, u"12"_s, u"36.0"_s};
-    QTest::newRow("largest") << QList<qint64>{39, 39, 29, 4, 7} << largestBelowOne
-                             << QStringList{u"99"_s, u"139/89"_s, u"99"_s, u"19"_s, u"37.5"_s};
-    QTest::newRow("37.46 rounds up") << QList<qint64>{1, 1, 1, 1, 1} << (37.46 - 36.0) / 1.5
-                                     << QStringList{u"61"_s, u"101/61"_s, u"96"_s, u"13"_s, u"37.5"_s};
+    QTest::newRow("smallest") << QList<qint64> {0, 0, 0, 0, 0} << 0.0
+                              << QStringList {u"60"_s, u"100/60"_s, u"95"_s, u"12"_s, u"36.0"_s};
+    QTest::newRow("largest") << QList<qint64> {39, 39, 29, 4, 7} << largestBelowOne
+                             << QStringList {u"99"_s, u"139/89"_s, u"99"_s, u"19"_s, u"37.5"_s};
+    QTest::newRow("37.46 rounds up")
+        << QList<qint64> {1, 1, 1, 1, 1} << (37.46 - 36.0) / 1.5
+        << QStringList {u"61"_s, u"101/61"_s, u"96"_s, u"13"_s, u"37.5"_s};
 }
 
 void TestReadings::monitorExtremes()
@@ -114,10 +115,10 @@ void TestReadings::ventilatorExtremes_data()
     QTest::addColumn<QList<qint64>>("ints");
     QTest::addColumn<QStringList>("texts");
 
-    QTest::newRow("smallest") << QList<qint64>{0, 0, 0, 0, 0}
-                              << QStringList{u"400"_s, u"12"_s, u"5"_s, u"21"_s, u"15"_s};
-    QTest::newRow("largest") << QList<qint64>{199, 7, 9, 78, 19}
-                             << QStringList{u"599"_s, u"19"_s, u"14"_s, u"99"_s, u"34"_s};
+    QTest::newRow("smallest") << QList<qint64> {0, 0, 0, 0, 0}
+                              << QStringList {u"400"_s, u"12"_s, u"5"_s, u"21"_s, u"15"_s};
+    QTest::newRow("largest") << QList<qint64> {199, 7, 9, 78, 19}
+                             << QStringList {u"599"_s, u"19"_s, u"14"_s, u"99"_s, u"34"_s};
 }
 
 void TestReadings::ventilatorExtremes()
@@ -144,13 +145,14 @@ void TestReadings::bloodGasExtremes_data()
     QTest::addColumn<double>("uLactate");
     QTest::addColumn<QStringList>("texts");
 
-    QTest::newRow("smallest") << 0.0 << QList<qint64>{0, 0, 0} << 0.0
-                              << QStringList{u"7.35"_s, u"35"_s, u"80"_s, u"22"_s, u"0.5"_s};
+    QTest::newRow("smallest") << 0.0 << QList<qint64> {0, 0, 0} << 0.0
+                              << QStringList {u"7.35"_s, u"35"_s, u"80"_s, u"22"_s, u"0.5"_s};
     // pH never reaches 7.45 but its text does, by rounding; so does lactate's 2.2.
-    QTest::newRow("largest") << largestBelowOne << QList<qint64>{9, 19, 3} << largestBelowOne
-                             << QStringList{u"7.45"_s, u"44"_s, u"99"_s, u"25"_s, u"2.2"_s};
-    QTest::newRow("7.4 keeps two digits") << 0.5 << QList<qint64>{5, 10, 2} << 0.0
-                                          << QStringList{u"7.40"_s, u"40"_s, u"90"_s, u"24"_s, u"0.5"_s};
+    QTest::newRow("largest") << largestBelowOne << QList<qint64> {9, 19, 3} << largestBelowOne
+                             << QStringList {u"7.45"_s, u"44"_s, u"99"_s, u"25"_s, u"2.2"_s};
+    QTest::newRow("7.4 keeps two digits")
+        << 0.5 << QList<qint64> {5, 10, 2} << 0.0
+        << QStringList {u"7.40"_s, u"40"_s, u"90"_s, u"24"_s, u"0.5"_s};
 }
 
 void TestReadings::bloodGasExtremes()
