@@ -1,1 +1,0 @@
-namespace tessaly_ui_placeholder {}
