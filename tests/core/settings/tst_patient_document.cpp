@@ -1,0 +1,226 @@
+#include "diagnostics.h"
+#include "services/patient_document.h"
+
+#include <QTest>
+
+namespace {
+
+const QString defaultDocument = QStringLiteral(
+    R"({"patients":[{"id":"P001","name":"John Doe","age":45,"gender":"M","service":"ICU",)"
+    R"("devices":[{"type":"Monitor","interval":10},{"type":"Ventilator","interval":30},)"
+    R"({"type":"Blood Gas","interval":300},{"type":"Infusion Pump","interval":60}]}]})");
+
+const QString twoPatients = QStringLiteral(
+    R"({"patients":[{"id":"P007","name":"Ann Lee","age":-3,"gender":"F","service":"NICU",)"
+    R"("devices":[{"type":"Infusion Pump","interval":5},{"type":"Monitor","interval":600},)"
+    R"({"type":"Infusion Pump","interval":42}]},)"
+    R"({"id":"","name":"","age":9223372036854775807,"gender":"M","service":"","devices":[]}]})");
+
+PatientList defaultSet()
+{
+    PatientList patients;
+    createDefaultPatients(patients);
+    return patients;
+}
+
+} // namespace
+
+class TstPatientDocument : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void documentOfDefaultSet_data();
+    void documentOfDefaultSet();
+    void editedTextsSurvive_data();
+    void editedTextsSurvive();
+    void restore_data();
+    void restore();
+
+private:
+    QStringList _lines;
+};
+
+void TstPatientDocument::init()
+{
+    _lines.clear();
+    diagnostics::setSink([this](const QString &line) { _lines.append(line); });
+}
+
+void TstPatientDocument::cleanup()
+{
+    diagnostics::setSink({});
+}
+
+void TstPatientDocument::documentOfDefaultSet_data()
+{
+    QTest::addColumn<bool>("touched");
+    QTest::newRow("fresh") << false;
+    QTest::newRow("deselected, disabled, running, counted") << true;
+}
+
+void TstPatientDocument::documentOfDefaultSet()
+{
+    QFETCH(bool, touched);
+    PatientList patients = defaultSet();
+    if (touched) {
+        // None of these belongs in the saved list.
+        patients[0]->isSelected = false;
+        for (const auto &device : patients[0]->devices) {
+            device->isEnabled = false;
+            device->isRunning = true;
+            device->sentCount = 12;
+            device->generateHL7Message(*patients[0]);
+        }
+    }
+    QCOMPARE(patientsDocument(patients), defaultDocument);
+}
+
+void TstPatientDocument::editedTextsSurvive_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("inDocument");
+
+    QTest::newRow("quotes and backslash") << "Jo \"JJ\" O\\Brien"
+                                          << R"("Jo \"JJ\" O\\Brien")";
+    QTest::newRow("non-ASCII stays UTF-8")
+        << QStringLiteral("Zo\u00eb \u0141\u00f3d\u017a \u674e \U0001F489")
+        << QStringLiteral("\"Zo\u00eb \u0141\u00f3d\u017a \u674e \U0001F489\"");
+    QTest::newRow("control characters") << QStringLiteral("a\tb\nc\u0001") << R"("a\tb\nc\u0001")";
+    QTest::newRow("empty") << ""
+                           << R"("")";
+}
+
+void TstPatientDocument::editedTextsSurvive()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, inDocument);
+    PatientList patients = defaultSet();
+    patients[0]->name = name;
+    patients[0]->service = name;
+    patients[0]->age = -7;
+    patients[0]->devices[2]->interval = 600;
+
+    const QString document = patientsDocument(patients);
+    QVERIFY2(document.contains(u"\"name\":" % inDocument), qPrintable(document));
+
+    const PatientList restored = restorePatients(document);
+    QCOMPARE(_lines, QStringList());
+    QCOMPARE(restored.size(), size_t(1));
+    QCOMPARE(restored[0]->name, name);
+    QCOMPARE(restored[0]->service, name);
+    QCOMPARE(restored[0]->age, qint64(-7));
+    QCOMPARE(restored[0]->devices[2]->interval, qint64(600));
+    QCOMPARE(patientsDocument(restored), document);
+}
+
+void TstPatientDocument::restore_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("expected"); // the document of the restored list
+    QTest::addColumn<QString>("line"); // the diagnostic line, or empty for none
+
+    const auto ignored = [](QStringView reason) -> QString {
+        return u"Saved patient list ignored: " % reason;
+    };
+    const auto patientWith = [](const QString &members) -> QString {
+        return QStringLiteral(R"({"patients":[{)") % members % QStringLiteral("}]}");
+    };
+    const QString devicesOk = QStringLiteral(R"("devices":[{"type":"Monitor","interval":10}])");
+    const QString head = QStringLiteral(R"("id":"P1","name":"N","age":1,"gender":"M",)");
+    const auto deviceDoc = [&](const QString &device) -> QString {
+        return patientWith(head % QStringLiteral(R"("service":"S","devices":[)") % device % u']');
+    };
+
+    QTest::newRow("two patients, three devices") << twoPatients << twoPatients << QString();
+    QTest::newRow("blanks, other order, extra members")
+        << QStringLiteral(
+               " { \"extra\": 1, \"patients\" : [ { \"devices\" : [ { \"interval\" :"
+               " 10 , \"type\" : \"Monitor\", \"isEnabled\": false } ], \"service\":"
+               "\"S\", \"gender\":\"M\", \"age\":1, \"name\":\"N\", \"id\":\"P1\" } ] }\n")
+        << deviceDoc(QStringLiteral(R"({"type":"Monitor","interval":10})")) << QString();
+    QTest::newRow("empty") << QString() << defaultDocument << QString();
+
+    QTest::newRow("not JSON") << "{\"patients\":[" << defaultDocument
+                              << ignored(u"not a JSON document");
+    QTest::newRow("blanks only") << " " << defaultDocument << ignored(u"not a JSON document");
+    QTest::newRow("trailing text")
+        << QString(defaultDocument % u'x') << defaultDocument << ignored(u"not a JSON document");
+    QTest::newRow("top-level array") << "[]" << defaultDocument << ignored(u"not a JSON object");
+    QTest::newRow("no patients member")
+        << "{}" << defaultDocument << ignored(u"\"patients\" missing");
+    QTest::newRow("patients not an array")
+        << R"({"patients":{}})" << defaultDocument << ignored(u"\"patients\" is not an array");
+    QTest::newRow("no patients") << R"({"patients":[]})" << defaultDocument
+                                 << ignored(u"no patients");
+    QTest::newRow("patient not an object")
+        << R"({"patients":[1]})" << defaultDocument << ignored(u"a patient is not an object");
+    QTest::newRow("service missing")
+        << patientWith(head % devicesOk) << defaultDocument << ignored(u"\"service\" missing");
+    QTest::newRow("name not a string") << patientWith(
+        QStringLiteral(R"("id":"P1","name":7,"age":1,"gender":"M","service":"S",)") % devicesOk)
+                                       << defaultDocument << ignored(u"\"name\" is not a string");
+    QTest::newRow("age as text") << patientWith(
+        QStringLiteral(R"("id":"P1","name":"N","age":"45","gender":"M",)")
+        % QStringLiteral(R"("service":"S",)") % devicesOk)
+                                 << defaultDocument << ignored(u"\"age\" is not an integer");
+    QTest::newRow("age real") << patientWith(
+        QStringLiteral(R"("id":"P1","name":"N","age":45.5,"gender":"M",)")
+        % QStringLiteral(R"("service":"S",)") % devicesOk)
+                              << defaultDocument << ignored(u"\"age\" is not an integer");
+    QTest::newRow("age beyond 64 bits") << patientWith(
+        QStringLiteral(R"("id":"P1","name":"N","age":9223372036854775808,"gender":"M",)")
+        % QStringLiteral(R"("service":"S",)") % devicesOk)
+                                        << defaultDocument << ignored(u"\"age\" is not an integer");
+    QTest::newRow("devices not an array")
+        << patientWith(head % QStringLiteral(R"("service":"S","devices":null)")) << defaultDocument
+        << ignored(u"\"devices\" is not an array");
+    QTest::newRow("device not an object")
+        << deviceDoc(QStringLiteral("\"Monitor\"")) << defaultDocument
+        << ignored(u"a device is not an object");
+    QTest::newRow("unknown type") << deviceDoc(
+        QStringLiteral(R"({"type":"Toaster","interval":10})"))
+                                  << defaultDocument << ignored(u"unknown device type \"Toaster\"");
+    QTest::newRow("type in other case")
+        << deviceDoc(QStringLiteral(R"({"type":"monitor","interval":10})")) << defaultDocument
+        << ignored(u"unknown device type \"monitor\"");
+    QTest::newRow("type with line break")
+        << deviceDoc(QStringLiteral(R"({"type":"Toa\nster","interval":10})")) << defaultDocument
+        << ignored(u"unknown device type \"Toa\\nster\"");
+    QTest::newRow("type missing") << deviceDoc(QStringLiteral(R"({"interval":10})"))
+                                  << defaultDocument << ignored(u"\"type\" missing");
+    QTest::newRow("interval 4") << deviceDoc(QStringLiteral(R"({"type":"Monitor","interval":4})"))
+                                << defaultDocument << ignored(u"interval 4 outside 5..600");
+    QTest::newRow("interval 601") << deviceDoc(
+        QStringLiteral(R"({"type":"Monitor","interval":601})"))
+                                  << defaultDocument << ignored(u"interval 601 outside 5..600");
+    QTest::newRow("interval as text")
+        << deviceDoc(QStringLiteral(R"({"type":"Monitor","interval":"10"})")) << defaultDocument
+        << ignored(u"\"interval\" is not an integer");
+}
+
+void TstPatientDocument::restore()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, expected);
+    QFETCH(QString, line);
+
+    const PatientList patients = restorePatients(document);
+    QCOMPARE(patientsDocument(patients), expected);
+    QCOMPARE(_lines, line.isEmpty() ? QStringList() : QStringList {line});
+    for (const auto &patient : patients) {
+        QVERIFY(patient->isSelected);
+        for (const auto &device : patient->devices) {
+            QVERIFY(device->isEnabled);
+            QVERIFY(!device->isRunning);
+            QVERIFY(!device->timer);
+            QCOMPARE(device->sentCount, qint64(0));
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TstPatientDocument)
+#include "tst_patient_document.moc"
