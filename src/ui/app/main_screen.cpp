@@ -1,0 +1,265 @@
+#include "app/main_screen.h"
+
+#include "app/maker_links.h"
+#include "app/theme.h"
+#include "app/url_launcher.h"
+#include "l10n/app_localizations.h"
+#include "pages/about_page.h"
+#include "pages/settings_page.h"
+#include "widgets/link_label.h"
+#include "widgets/symbol_icon.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStackedLayout>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int topBarHeight = 56;
+constexpr int tabIconSize = 18;
+constexpr int guardWidth = 1024;
+
+// Holds the Home tab until the home page exists.
+class EmptyHomePage final : public QWidget
+{
+public:
+    EmptyHomePage() { setObjectName(QStringLiteral("homePage")); }
+};
+
+} // namespace
+
+MainScreen::PageFactories MainScreen::defaultPageFactories()
+{
+    return {
+        [] { return new EmptyHomePage; },
+        [] { return new SettingsPage; },
+        [] { return new AboutPage; },
+    };
+}
+
+MainScreen::MainScreen(QWidget *parent) : MainScreen(defaultPageFactories(), parent) { }
+
+MainScreen::MainScreen(PageFactories factories, QWidget *parent)
+    : QWidget(parent), _factories(std::move(factories))
+{
+    setObjectName(QStringLiteral("mainScreen"));
+
+    _body = new QWidget(this);
+    _body->setObjectName(QStringLiteral("body"));
+    // The area below the bar decides what shows; the pages must not hold the window open.
+    _body->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    _bodyLayout = new QStackedLayout(_body);
+    _pagesStack = new QStackedWidget(_body);
+    _pagesStack->setObjectName(QStringLiteral("pages"));
+    _sizeGuard = _buildSizeGuard();
+    _bodyLayout->addWidget(_pagesStack);
+    _bodyLayout->addWidget(_sizeGuard);
+    _body->installEventFilter(this);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(_buildTopBar());
+    column->addWidget(_body, 1);
+}
+
+MainScreen::~MainScreen() = default;
+
+QWidget *MainScreen::_buildTopBar()
+{
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("topBar"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setAutoFillBackground(true);
+    QPalette barPalette = bar->palette();
+    barPalette.setColor(QPalette::Window, theme::topBar());
+    bar->setPalette(barPalette);
+    bar->setFixedHeight(topBarHeight);
+
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(16, 0, 0, 0);
+    row->setSpacing(0);
+
+    auto *title = new QLabel(l10n.translate(QStringLiteral("appTitle")), bar);
+    title->setObjectName(QStringLiteral("topBarTitle"));
+    title->setFont(theme::font(22, false, 1));
+    theme::setTextColor(title, theme::onTopBar());
+    row->addWidget(title);
+    row->addSpacing(12);
+
+    auto *brand = new LinkLabel(QStringLiteral("QUIVRAN"), bar);
+    brand->setObjectName(QStringLiteral("brandLink"));
+    brand->setFont(theme::font(22, false, 1));
+    theme::setTextColor(brand, theme::brandRed());
+    QObject::connect(brand, &LinkLabel::clicked, this, &MainScreen::_launchURL);
+    row->addWidget(brand);
+    row->addStretch(1);
+
+    const std::array<std::pair<const char *, const char *>, tabCount> tabs = {{
+        {"tabHome", "home"},
+        {"tabSettings", "settings"},
+        {"tabAbout", "about"},
+    }};
+    for (int tab = 0; tab < tabCount; ++tab) {
+        auto *button = new QToolButton(bar);
+        button->setObjectName(QLatin1String(tabs[tab].first));
+        button->setText(l10n.translate(QLatin1String(tabs[tab].second)));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setIconSize(QSize(tabIconSize, tabIconSize));
+        button->setFont(theme::font(14, true));
+        button->setCursor(Qt::PointingHandCursor);
+        button->setFocusPolicy(Qt::TabFocus);
+        QObject::connect(button, &QToolButton::clicked, this, [this, tab] { _selectTab(tab); });
+        _tabButtons[tab] = button;
+        row->addWidget(button);
+    }
+    row->addSpacing(8);
+
+    _showTabSelection();
+    return bar;
+}
+
+QWidget *MainScreen::_buildSizeGuard()
+{
+    auto *guard = new QWidget(_body);
+    guard->setObjectName(QStringLiteral("sizeGuard"));
+    auto *column = new QVBoxLayout(guard);
+    column->setContentsMargins(24, 24, 24, 24);
+    column->setSpacing(0);
+    column->addStretch(1);
+
+    auto *icon = new QLabel(guard);
+    icon->setObjectName(QStringLiteral("sizeGuardIcon"));
+    icon->setPixmap(symbolPixmap(Symbol::screenRotation, 64, theme::grey(), devicePixelRatioF()));
+    icon->setFixedSize(64, 64);
+    column->addWidget(icon, 0, Qt::AlignHCenter);
+    column->addSpacing(16);
+
+    auto *message = new QLabel(
+        AppLocalizations::of(this).translate(QStringLiteral("minimumResolution")), guard);
+    message->setObjectName(QStringLiteral("sizeGuardMessage"));
+    message->setFont(theme::font(20, true));
+    message->setAlignment(Qt::AlignCenter);
+    message->setWordWrap(true);
+    column->addWidget(message);
+    column->addSpacing(8);
+
+    auto *minimum = new QLabel(QStringLiteral("Minimum: 1024x600"), guard);
+    minimum->setObjectName(QStringLiteral("sizeGuardMinimum"));
+    minimum->setFont(theme::font(16));
+    theme::setTextColor(minimum, theme::grey());
+    minimum->setAlignment(Qt::AlignCenter);
+    column->addWidget(minimum);
+    column->addStretch(1);
+    return guard;
+}
+
+QWidget *MainScreen::page(int tab) const
+{
+    if (tab < 0 || tab >= tabCount)
+        return nullptr;
+    return _pages[tab];
+}
+
+bool MainScreen::isShowingSizeGuard() const
+{
+    return _bodyLayout->currentWidget() == _sizeGuard;
+}
+
+bool MainScreen::passesSizeGuard(const QSize &area)
+{
+    return !(area.width() < guardWidth && area.width() < area.height());
+}
+
+void MainScreen::_selectTab(int tab)
+{
+    if (tab == _selectedTab)
+        return;
+    _selectedTab = tab;
+    _showTabSelection();
+    if (_pages[tab])
+        _pagesStack->setCurrentWidget(_pages[tab]);
+    Q_EMIT selectedTabChanged(tab);
+}
+
+void MainScreen::_showTabSelection()
+{
+    static constexpr std::array<Symbol, tabCount> symbols
+        = {Symbol::house, Symbol::gear, Symbol::information};
+    for (int tab = 0; tab < tabCount; ++tab) {
+        // Only the colour marks the selected tab.
+        const QColor colour
+            = tab == _selectedTab ? theme::onTopBar() : theme::withOpacity(theme::onTopBar(), 0.6);
+        _tabButtons[tab]->setIcon(symbolIcon(symbols[tab], tabIconSize, colour));
+        _tabButtons[tab]->setStyleSheet(QStringLiteral("color: %1;").arg(theme::css(colour)));
+    }
+}
+
+bool MainScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _body && event->type() == QEvent::Resize)
+        _updateBody(_body->size());
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainScreen::_updateBody(const QSize &area)
+{
+    if (passesSizeGuard(area)) {
+        if (!_pages[homeTab])
+            _createPages();
+        _bodyLayout->setCurrentWidget(_pagesStack);
+    } else {
+        _bodyLayout->setCurrentWidget(_sizeGuard);
+        if (_pages[homeTab])
+            _discardPages();
+    }
+}
+
+void MainScreen::_createPages()
+{
+    const std::array<PageFactory *, tabCount> factories
+        = {&_factories.home, &_factories.settings, &_factories.about};
+    for (int tab = 0; tab < tabCount; ++tab) {
+        QWidget *page = *factories[tab] ? (*factories[tab])() : nullptr;
+        if (!page)
+            page = new QWidget;
+        _pagesStack->addWidget(page);
+        _pages[tab] = page;
+    }
+    if (auto *settings = qobject_cast<SettingsPage *>(_pages[settingsTab].data()))
+        QObject::connect(settings, &SettingsPage::settingsSaved, this,
+                         &MainScreen::_onSettingsSaved);
+    _pagesStack->setCurrentWidget(_pages[_selectedTab]);
+    Q_EMIT pagesCreated();
+}
+
+void MainScreen::_discardPages()
+{
+    bool discarded = false;
+    for (QPointer<QWidget> &page : _pages) {
+        if (page) {
+            _pagesStack->removeWidget(page);
+            delete page.data();
+            discarded = true;
+        }
+        page = nullptr;
+    }
+    if (discarded)
+        Q_EMIT pagesDiscarded();
+}
+
+void MainScreen::_launchURL()
+{
+    urlLauncher::launch(QUrl(makerLinks::websiteUrl()));
+}
+
+void MainScreen::_onSettingsSaved()
+{
+    // The home page keeps its own connection values; nothing to pass on yet.
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QStackedLayout;
+class QStackedWidget;
+class QToolButton;
+
+// The screen after the splash: a top bar with the title, the brand link and three tab buttons,
+// and below it the pages of the three tabs, stacked with only the selected one visible. While the
+// area below the bar is narrower than 1024 and taller than wide, a size guard replaces the pages;
+// the pages are then discarded and created afresh once the area passes again.
+class MainScreen final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum Tab { homeTab = 0, settingsTab = 1, aboutTab = 2 };
+    static constexpr int tabCount = 3;
+
+    // Creates one page, without arguments; the screen takes ownership.
+    using PageFactory = std::function<QWidget *()>;
+    struct PageFactories
+    {
+        PageFactory home;
+        PageFactory settings;
+        PageFactory about;
+    };
+    // The pages of the program: HomePage, SettingsPage, AboutPage.
+    static PageFactories defaultPageFactories();
+
+    explicit MainScreen(QWidget *parent = nullptr);
+    // Tests pass their own pages.
+    explicit MainScreen(PageFactories factories, QWidget *parent = nullptr);
+    ~MainScreen() override;
+
+    int selectedTab() const { return _selectedTab; }
+    // The page of a tab, or nullptr while the size guard shows (or before the first layout).
+    QWidget *page(int tab) const;
+    bool isShowingSizeGuard() const;
+
+    // True when an area of this size shows the pages, false when it shows the size guard.
+    static bool passesSizeGuard(const QSize &area);
+
+Q_SIGNALS:
+    void selectedTabChanged(int tab);
+    void pagesCreated();
+    void pagesDiscarded();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *_buildTopBar();
+    QWidget *_buildSizeGuard();
+    void _selectTab(int tab);
+    void _showTabSelection();
+    void _updateBody(const QSize &area);
+    void _createPages();
+    void _discardPages();
+    void _launchURL();
+    // Runs after the settings page has written the store.
+    void _onSettingsSaved();
+
+    PageFactories _factories;
+    int _selectedTab = homeTab;
+    QWidget *_body = nullptr;
+    QStackedLayout *_bodyLayout = nullptr;
+    QStackedWidget *_pagesStack = nullptr;
+    QWidget *_sizeGuard = nullptr;
+    std::array<QPointer<QWidget>, tabCount> _pages;
+    std::array<QToolButton *, tabCount> _tabButtons {};
+};

@@ -1,0 +1,88 @@
+#include "app/my_app.h"
+
+#include "app/main_screen.h"
+#include "app/theme.h"
+#include "l10n/app_localizations.h"
+#include "l10n/app_localizations_delegate.h"
+#include "pages/splash_screen.h"
+#include "widgets/notice_bar.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLocale>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+MyApp::MyApp(QWidget *parent) : MyApp(Timings {}, parent) { }
+
+MyApp::MyApp(Timings timings, QWidget *parent) : QWidget(parent), _timings(timings)
+{
+    setObjectName(QStringLiteral("myApp"));
+    setWindowTitle(QLatin1String(title));
+    setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+
+    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
+        theme::apply(*app);
+
+    // The language is fixed to English whatever the operating system prefers.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    _localizations = AppLocalizationsDelegate().load(QStringLiteral("en"));
+    AppLocalizations::setCurrent(_localizations.get());
+
+    _navigator = new QStackedWidget(this);
+    _navigator->setObjectName(QStringLiteral("navigator"));
+    // The current page decides what fits; no page holds the window to its own minimum.
+    _navigator->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_navigator);
+
+    // Created last, so that it stays above the pages.
+    _noticeBar = new NoticeBar(this);
+
+    QWidget *initial = _buildRoute(QStringLiteral("/"));
+    _navigator->addWidget(initial);
+    _currentRouteName = QStringLiteral("/");
+}
+
+MyApp::~MyApp()
+{
+    // The pages go first, while the string table they were built with is still installed.
+    delete _navigator;
+    AppLocalizations::setCurrent(nullptr);
+}
+
+QWidget *MyApp::currentPage() const
+{
+    return _navigator->currentWidget();
+}
+
+QWidget *MyApp::_buildRoute(const QString &routeName)
+{
+    if (routeName == QLatin1String("/")) {
+        auto *splash = new SplashScreen(_timings.splashDelayMs, _timings.fadeDurationMs);
+        QObject::connect(splash, &SplashScreen::replaceRoute, this, &MyApp::pushReplacementNamed);
+        return splash;
+    }
+    if (routeName == QLatin1String("/home"))
+        return new MainScreen;
+    return nullptr;
+}
+
+void MyApp::pushReplacementNamed(const QString &routeName)
+{
+    QWidget *next = _buildRoute(routeName);
+    if (!next)
+        return;
+    QWidget *previous = _navigator->currentWidget();
+    _navigator->addWidget(next);
+    _navigator->setCurrentWidget(next);
+    if (previous) {
+        _navigator->removeWidget(previous);
+        // The previous page may be the caller (the splash page's timer): free it afterwards.
+        previous->hide();
+        previous->deleteLater();
+    }
+    _currentRouteName = routeName;
+    Q_EMIT routeChanged(routeName);
+}

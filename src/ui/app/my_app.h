@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+class AppLocalizations;
+class NoticeBar;
+class QStackedWidget;
+
+// The application root: one window that holds the current route ("/" the splash page, "/home"
+// the main screen) and the notice bar. It applies the theme and installs the English string
+// table for every page under it.
+class MyApp final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr auto title = "Tessaly";
+
+    // Tests shorten the splash page's timings.
+    struct Timings
+    {
+        int splashDelayMs = 2000;
+        int fadeDurationMs = 1500;
+    };
+
+    explicit MyApp(QWidget *parent = nullptr);
+    explicit MyApp(Timings timings, QWidget *parent = nullptr);
+    ~MyApp() override;
+
+    // Replaces the current page by the page of the named route; an unknown name changes nothing.
+    void pushReplacementNamed(const QString &routeName);
+
+    QString currentRouteName() const { return _currentRouteName; }
+    QWidget *currentPage() const;
+    NoticeBar *noticeBar() const { return _noticeBar; }
+
+Q_SIGNALS:
+    void routeChanged(const QString &routeName);
+
+private:
+    QWidget *_buildRoute(const QString &routeName);
+
+    Timings _timings;
+    std::unique_ptr<AppLocalizations> _localizations;
+    QStackedWidget *_navigator = nullptr;
+    NoticeBar *_noticeBar = nullptr;
+    QString _currentRouteName;
+};

@@ -1,0 +1,99 @@
+#include "app/screenshot_tour.h"
+
+#include "app/my_app.h"
+#include "diagnostics.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTimer>
+
+ScreenshotTour::ScreenshotTour(MyApp *app, const QString &directory)
+    : QObject(app), _app(app), _directory(directory)
+{
+    QDir().mkpath(directory);
+    // The splash is fully opaque after 1.5 s and replaced after 2 s.
+    _steps = {
+        {1700,
+         [this] {
+             _grab(QStringLiteral("01_splash"));
+         }},
+        {800,
+         [this] {
+             _grab(QStringLiteral("02_home"));
+         }},
+        {0,
+         [this] {
+             _click(QStringLiteral("tabSettings"));
+         }},
+        {500,
+         [this] {
+             _grab(QStringLiteral("03_settings"));
+         }},
+        {0,
+         [this] {
+             _click(QStringLiteral("settingsSaveButton"));
+         }},
+        {300,
+         [this] {
+             _grab(QStringLiteral("04_settings_saved"));
+         }},
+        {0,
+         [this] {
+             _click(QStringLiteral("tabAbout"));
+         }},
+        {500,
+         [this] {
+             _grab(QStringLiteral("05_about"));
+         }},
+        {0,
+         [this] {
+             _app->resize(800, 900);
+         }},
+        {800,
+         [this] {
+             _grab(QStringLiteral("06_size_guard"));
+         }},
+        {0,
+         [this] {
+             _app->resize(1280, 800);
+         }},
+        {800,
+         [this] {
+             _grab(QStringLiteral("07_after_size_guard"));
+         }},
+        {0,
+         [] {
+             QApplication::exit(0);
+         }},
+    };
+    _runNext();
+}
+
+void ScreenshotTour::_runNext()
+{
+    if (_next >= _steps.size())
+        return;
+    QTimer::singleShot(_steps[_next].delayMs, this, [this] {
+        _steps[_next++].action();
+        _runNext();
+    });
+}
+
+void ScreenshotTour::_grab(const QString &name)
+{
+    const QString path = QDir(_directory).filePath(name + QStringLiteral(".png"));
+    if (_app->grab().save(path))
+        diagnostics::writeLine(QStringLiteral("screenshot: ") + path);
+    else
+        diagnostics::writeLine(QStringLiteral("screenshot failed: ") + path);
+}
+
+void ScreenshotTour::_click(const QString &objectName)
+{
+    if (auto *button = _app->findChild<QAbstractButton *>(objectName))
+        button->click();
+    else
+        diagnostics::writeLine(QStringLiteral("screenshot tour: no button ") + objectName);
+}

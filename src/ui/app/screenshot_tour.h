@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class MyApp;
+
+// Walks the running program through its pages and saves a PNG of the window at each stop, then
+// quits: the splash page, each tab, the notice after saving settings, the size guard, and the
+// pages again after it. Started by the program only when TESSALY_SCREENSHOT_DIR is set.
+class ScreenshotTour final : public QObject
+{
+    Q_OBJECT
+
+public:
+    ScreenshotTour(MyApp *app, const QString &directory);
+
+private:
+    struct Step
+    {
+        int delayMs;
+        std::function<void()> action;
+    };
+
+    void _runNext();
+    void _grab(const QString &name);
+    void _click(const QString &objectName);
+
+    MyApp *_app;
+    QString _directory;
+    std::vector<Step> _steps;
+    std::size_t _next = 0;
+};

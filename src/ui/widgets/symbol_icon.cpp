@@ -1,0 +1,185 @@
+#include "widgets/symbol_icon.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+namespace {
+
+QPainterPath housePath()
+{
+    QPainterPath path;
+    path.moveTo(12, 3);
+    path.lineTo(22, 12);
+    path.lineTo(19, 12);
+    path.lineTo(19, 20);
+    path.lineTo(14, 20);
+    path.lineTo(14, 14);
+    path.lineTo(10, 14);
+    path.lineTo(10, 20);
+    path.lineTo(5, 20);
+    path.lineTo(5, 12);
+    path.lineTo(2, 12);
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath gearPath()
+{
+    // Eight teeth around a ring with a round hole in the middle.
+    constexpr int teeth = 8;
+    constexpr qreal outer = 10.5;
+    constexpr qreal inner = 8.0;
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    QPolygonF ring;
+    for (int i = 0; i < teeth; ++i) {
+        const qreal centre = i * 360.0 / teeth;
+        for (const auto &[offset, radius] : {std::pair {-15.0, inner}, std::pair {-8.0, outer},
+                                             std::pair {8.0, outer}, std::pair {15.0, inner}}) {
+            const qreal angle = qDegreesToRadians(centre + offset);
+            ring << QPointF(12 + radius * qCos(angle), 12 + radius * qSin(angle));
+        }
+    }
+    path.addPolygon(ring);
+    path.closeSubpath();
+    path.addEllipse(QPointF(12, 12), 3.5, 3.5);
+    return path;
+}
+
+QPainterPath informationPath()
+{
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    path.addEllipse(QPointF(12, 12), 10, 10);
+    path.addRect(QRectF(11, 11, 2, 6));
+    path.addRect(QRectF(11, 7, 2, 2));
+    return path;
+}
+
+QPainterPath playPath()
+{
+    QPainterPath path;
+    path.moveTo(8, 5);
+    path.lineTo(19, 12);
+    path.lineTo(8, 19);
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath stopPath()
+{
+    QPainterPath path;
+    path.addRect(QRectF(6, 6, 12, 12));
+    return path;
+}
+
+// An arrow head at the end of an arc, pointing along the direction of travel.
+QPainterPath arrowHead(QPointF tip, qreal directionDegrees, qreal length)
+{
+    const qreal angle = qDegreesToRadians(directionDegrees);
+    const QPointF back(-qCos(angle) * length, qSin(angle) * length);
+    const QPointF side(-qSin(angle) * length * 0.6, -qCos(angle) * length * 0.6);
+    QPainterPath path;
+    path.moveTo(tip);
+    path.lineTo(tip + back + side);
+    path.lineTo(tip + back - side);
+    path.closeSubpath();
+    return path;
+}
+
+void drawRefresh(QPainter &painter, const QColor &color)
+{
+    QPen pen(color, 2.2, Qt::SolidLine, Qt::FlatCap);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const QRectF circle(5, 5, 14, 14);
+    painter.drawArc(circle, 45 * 16, 290 * 16);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    // The arc ends at 45 degrees (upper right), travelling anticlockwise into its start.
+    const qreal end = qDegreesToRadians(45.0);
+    const QPointF tip(12 + 7 * qCos(end) + 1.2, 12 - 7 * qSin(end) - 1.6);
+    painter.drawPath(arrowHead(tip + QPointF(1.0, 1.4), 90, 5));
+}
+
+void drawScreenRotation(QPainter &painter, const QColor &color)
+{
+    // A phone turned halfway between portrait and landscape, with two curved arrows.
+    painter.save();
+    painter.translate(12, 12);
+    painter.rotate(-45);
+    painter.setPen(QPen(color, 1.8));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(-4, -7.5, 8, 15), 1.5, 1.5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawRect(QRectF(-1.5, 5, 3, 1));
+    painter.restore();
+
+    painter.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::FlatCap));
+    painter.setBrush(Qt::NoBrush);
+    const QRectF circle(1.5, 1.5, 21, 21);
+    painter.drawArc(circle, 100 * 16, 60 * 16); // upper left, anticlockwise to the left
+    painter.drawArc(circle, 280 * 16, 60 * 16); // lower right
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    auto onCircle = [](qreal degrees) {
+        const qreal a = qDegreesToRadians(degrees);
+        return QPointF(12 + 10.5 * qCos(a), 12 - 10.5 * qSin(a));
+    };
+    // Heads at the anticlockwise ends, pointing along the tangent.
+    painter.drawPath(arrowHead(onCircle(160) + QPointF(-0.3, 1.2), 250, 3.5));
+    painter.drawPath(arrowHead(onCircle(340) + QPointF(0.3, -1.2), 70, 3.5));
+}
+
+} // namespace
+
+QPixmap symbolPixmap(Symbol symbol, int size, const QColor &color, qreal devicePixelRatio)
+{
+    QPixmap pixmap(QSize(size, size) * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 24.0, size / 24.0);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    switch (symbol) {
+    case Symbol::house:
+        painter.drawPath(housePath());
+        break;
+    case Symbol::gear:
+        painter.drawPath(gearPath());
+        break;
+    case Symbol::information:
+        painter.drawPath(informationPath());
+        break;
+    case Symbol::play:
+        painter.drawPath(playPath());
+        break;
+    case Symbol::stop:
+        painter.drawPath(stopPath());
+        break;
+    case Symbol::refresh:
+        drawRefresh(painter, color);
+        break;
+    case Symbol::screenRotation:
+        drawScreenRotation(painter, color);
+        break;
+    }
+    return pixmap;
+}
+
+QIcon symbolIcon(Symbol symbol, int size, const QColor &color)
+{
+    const qreal ratio = qMax<qreal>(1.0, qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
+    QIcon icon;
+    const QPixmap pixmap = symbolPixmap(symbol, size, color, ratio);
+    icon.addPixmap(pixmap, QIcon::Normal);
+    icon.addPixmap(pixmap, QIcon::Disabled);
+    icon.addPixmap(pixmap, QIcon::Active);
+    return icon;
+}
