@@ -1,0 +1,95 @@
+#include "widgets/patient_settings_dialog.h"
+
+#include "integer_text.h"
+#include "models/patient.h"
+#include "widgets/dialog_chrome.h"
+#include "widgets/outlined_field.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// Drop-down items in order: caption and the gender code it stands for.
+constexpr std::pair<const char *, const char *> genders[] = {{"Male", "M"}, {"Female", "F"}};
+
+} // namespace
+
+PatientSettingsDialog::PatientSettingsDialog(Patient &patient, QWidget *parent)
+    : QDialog(parent), patient(patient), _gender(patient.gender)
+{
+    setObjectName(QStringLiteral("patientSettingsDialog"));
+
+    auto *content = new QWidget;
+    content->setFixedWidth(contentWidth);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+
+    _nameController = new QLineEdit(patient.name);
+    _nameController->setObjectName(QStringLiteral("nameField"));
+    column->addWidget(new OutlinedField(QStringLiteral("Name"), _nameController));
+
+    _ageController = new QLineEdit(QString::number(patient.age));
+    _ageController->setObjectName(QStringLiteral("ageField"));
+    // A hint for on-screen keyboards only: any text can still be typed.
+    _ageController->setInputMethodHints(Qt::ImhPreferNumbers);
+    column->addWidget(new OutlinedField(QStringLiteral("Age"), _ageController));
+
+    _serviceController = new QLineEdit(patient.service);
+    _serviceController->setObjectName(QStringLiteral("serviceField"));
+    column->addWidget(
+        new OutlinedField(QStringLiteral("Service (e.g., ICU, ER)"), _serviceController));
+
+    _genderCombo = new QComboBox;
+    _genderCombo->setObjectName(QStringLiteral("genderCombo"));
+    _genderCombo->setCursor(Qt::PointingHandCursor);
+    for (const auto &[caption, code] : genders)
+        _genderCombo->addItem(QLatin1String(caption), QLatin1String(code));
+    // A code that no item stands for (from an edited store) selects nothing and is kept.
+    _genderCombo->setCurrentIndex(_genderCombo->findData(_gender));
+    QObject::connect(_genderCombo, &QComboBox::activated, this,
+                     [this](int index) { _gender = _genderCombo->itemData(index).toString(); });
+    column->addWidget(new OutlinedField(QStringLiteral("Gender"), _genderCombo));
+
+    const dialogChrome::Buttons buttons
+        = dialogChrome::build(*this, QStringLiteral("Patient Settings - ") % patient.id, content);
+    _cancelButton = buttons.cancel;
+    _saveButton = buttons.save;
+    QObject::connect(_saveButton, &QPushButton::clicked, this, &PatientSettingsDialog::_save);
+}
+
+PatientSettingsDialog::~PatientSettingsDialog() = default;
+
+bool PatientSettingsDialog::isSendableName(const QString &name)
+{
+    // Surrogates lie above U+00FF as well, so code units are enough.
+    return std::all_of(name.cbegin(), name.cend(),
+                       [](QChar character) { return character.unicode() <= 0xFF; });
+}
+
+void PatientSettingsDialog::_save()
+{
+    const QString name = _nameController->text();
+    // Messages travel in ISO-8859-1: a name outside it could never be sent.
+    if (!isSendableName(name)) {
+        _showNotice(QStringLiteral(
+            "Name can only use Latin-1 characters (ISO-8859-1), it could not be sent"));
+        return;
+    }
+    patient.name = name;
+    if (const std::optional<qint64> age = parseInteger(_ageController->text()))
+        patient.age = *age;
+    patient.service = _serviceController->text();
+    patient.gender = _gender;
+    accept();
+}
+
+void PatientSettingsDialog::_showNotice(const QString &text)
+{
+    dialogChrome::showNotice(*this, text);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class Patient;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+// Edits a patient's name, age, service and gender. The patient changes only on Save, which
+// completes the dialog with Accepted; Cancel, Escape or closing complete it with Rejected.
+class PatientSettingsDialog final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int contentWidth = 400;
+
+    explicit PatientSettingsDialog(Patient &patient, QWidget *parent = nullptr);
+    ~PatientSettingsDialog() override;
+
+    Patient &patient;
+
+    // Whether every character of a name can go into a message (ISO-8859-1).
+    static bool isSendableName(const QString &name);
+
+private:
+    void _save();
+    void _showNotice(const QString &text);
+
+    QLineEdit *_nameController = nullptr;
+    QLineEdit *_ageController = nullptr;
+    QLineEdit *_serviceController = nullptr;
+    QString _gender;
+    QComboBox *_genderCombo = nullptr;
+    QPushButton *_cancelButton = nullptr;
+    QPushButton *_saveButton = nullptr;
+};

@@ -1,0 +1,240 @@
+#include "models/patient.h"
+#include "widgets/notice_bar.h"
+#include "widgets/patient_settings_dialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+// The dialog is driven as a user would: fields by object name, typing and clicks. It opens above
+// a host window with a notice bar, as it does above the main window.
+class TstPatientSettingsDialog : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void opensWithThePatientsValues();
+    void saveAppliesEveryField();
+    void ageText_data();
+    void ageText();
+    void emptyNameAccepted();
+    void nameOutsideLatin1Refused_data();
+    void nameOutsideLatin1Refused();
+    void cancelLeavesThePatientUntouched_data();
+    void cancelLeavesThePatientUntouched();
+    void unknownGenderCodeKept();
+
+private:
+    PatientSettingsDialog &openDialog();
+    template<typename T> T *field(const char *name) const
+    {
+        T *widget = _dialog->findChild<T *>(QLatin1String(name));
+        Q_ASSERT(widget);
+        return widget;
+    }
+    static void retype(QLineEdit *edit, const QString &text);
+
+    std::unique_ptr<QWidget> _host;
+    NoticeBar *_bar = nullptr;
+    std::unique_ptr<Patient> _patient;
+    PatientSettingsDialog *_dialog = nullptr;
+};
+
+void TstPatientSettingsDialog::init()
+{
+    _host = std::make_unique<QWidget>();
+    _host->resize(800, 600);
+    _bar = new NoticeBar(_host.get());
+    _host->show();
+    _patient = createDefaultPatient();
+}
+
+void TstPatientSettingsDialog::cleanup()
+{
+    _dialog = nullptr;
+    _host.reset();
+    _patient.reset();
+}
+
+PatientSettingsDialog &TstPatientSettingsDialog::openDialog()
+{
+    _dialog = new PatientSettingsDialog(*_patient, _host.get());
+    _dialog->open();
+    return *_dialog;
+}
+
+void TstPatientSettingsDialog::retype(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    // keyClicks knows only ASCII; other characters arrive as key events carrying their text, as
+    // an input method delivers them.
+    for (const char32_t codePoint : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&codePoint, 1);
+        if (codePoint < 0x80)
+            QTest::keyClicks(edit, character);
+        else
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, character, Qt::NoModifier);
+    }
+}
+
+void TstPatientSettingsDialog::opensWithThePatientsValues()
+{
+    PatientSettingsDialog &dialog = openDialog();
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Patient Settings - P001"));
+    QCOMPARE(field<QLabel>("dialogTitle")->text(), QStringLiteral("Patient Settings - P001"));
+    QVERIFY(dialog.isModal());
+    QCOMPARE(field<QLineEdit>("nameField")->text(), QStringLiteral("John Doe"));
+    QCOMPARE(field<QLineEdit>("ageField")->text(), QStringLiteral("45"));
+    QVERIFY(field<QLineEdit>("ageField")->inputMethodHints() & Qt::ImhPreferNumbers);
+    QCOMPARE(field<QLineEdit>("serviceField")->text(), QStringLiteral("ICU"));
+
+    auto *gender = field<QComboBox>("genderCombo");
+    QCOMPARE(gender->count(), 2);
+    QCOMPARE(gender->itemText(0), QStringLiteral("Male"));
+    QCOMPARE(gender->itemText(1), QStringLiteral("Female"));
+    QCOMPARE(gender->currentText(), QStringLiteral("Male"));
+
+    // The button row: Cancel then Save.
+    auto *cancel = field<QPushButton>("cancelButton");
+    auto *save = field<QPushButton>("saveButton");
+    QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+    QCOMPARE(save->text(), QStringLiteral("Save"));
+    QVERIFY(cancel->mapTo(&dialog, QPoint()).x() < save->mapTo(&dialog, QPoint()).x());
+}
+
+void TstPatientSettingsDialog::saveAppliesEveryField()
+{
+    PatientSettingsDialog &dialog = openDialog();
+    retype(field<QLineEdit>("nameField"), QStringLiteral("Zoë Ångström"));
+    retype(field<QLineEdit>("ageField"), QStringLiteral("61"));
+    retype(field<QLineEdit>("serviceField"), QStringLiteral("ER"));
+    auto *gender = field<QComboBox>("genderCombo");
+    gender->setFocus();
+    QTest::keyClick(gender, Qt::Key_Down);
+    QCOMPARE(gender->currentText(), QStringLiteral("Female"));
+    // Nothing changes before Save.
+    QCOMPARE(_patient->name, QStringLiteral("John Doe"));
+    QCOMPARE(_patient->gender, QStringLiteral("M"));
+
+    QTest::mouseClick(field<QPushButton>("saveButton"), Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(_patient->name, QStringLiteral("Zoë Ångström"));
+    QCOMPARE(_patient->age, 61);
+    QCOMPARE(_patient->service, QStringLiteral("ER"));
+    QCOMPARE(_patient->gender, QStringLiteral("F"));
+    QCOMPARE(_patient->id, QStringLiteral("P001"));
+    // The title names the identifier, not the edited name.
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Patient Settings - P001"));
+}
+
+void TstPatientSettingsDialog::ageText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("age");
+    QTest::newRow("digits") << QStringLiteral("50") << qint64(50);
+    QTest::newRow("spaces around") << QStringLiteral("  50 ") << qint64(50);
+    QTest::newRow("negative") << QStringLiteral("-3") << qint64(-3);
+    QTest::newRow("zero") << QStringLiteral("0") << qint64(0);
+    QTest::newRow("hexadecimal") << QStringLiteral("0x1F") << qint64(31);
+    QTest::newRow("letters keep the age") << QStringLiteral("fifty") << qint64(45);
+    QTest::newRow("empty keeps the age") << QString() << qint64(45);
+    QTest::newRow("decimal point keeps the age") << QStringLiteral("50.5") << qint64(45);
+    QTest::newRow("beyond 64 bits keeps the age")
+        << QStringLiteral("9223372036854775808") << qint64(45);
+}
+
+void TstPatientSettingsDialog::ageText()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, age);
+    PatientSettingsDialog &dialog = openDialog();
+    retype(field<QLineEdit>("ageField"), text);
+    QTest::mouseClick(field<QPushButton>("saveButton"), Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(_patient->age, age);
+}
+
+void TstPatientSettingsDialog::emptyNameAccepted()
+{
+    PatientSettingsDialog &dialog = openDialog();
+    retype(field<QLineEdit>("nameField"), QString());
+    QTest::mouseClick(field<QPushButton>("saveButton"), Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(_patient->name, QString());
+}
+
+void TstPatientSettingsDialog::nameOutsideLatin1Refused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Polish letter") << QStringLiteral("Łukasz Nowak");
+    QTest::newRow("Turkish dotless i") << QStringLiteral("Işık");
+    QTest::newRow("Greek") << QStringLiteral("Σοφία");
+    QTest::newRow("emoji beyond the BMP") << QStringLiteral("John \U0001F600");
+}
+
+void TstPatientSettingsDialog::nameOutsideLatin1Refused()
+{
+    QFETCH(QString, name);
+    PatientSettingsDialog &dialog = openDialog();
+    retype(field<QLineEdit>("nameField"), name);
+    retype(field<QLineEdit>("ageField"), QStringLiteral("70"));
+    QTest::mouseClick(field<QPushButton>("saveButton"), Qt::LeftButton);
+
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(_bar->currentText().contains(QStringLiteral("Latin-1")));
+    // Nothing of the patient changes, and the typed texts stay for correction.
+    QCOMPARE(_patient->name, QStringLiteral("John Doe"));
+    QCOMPARE(_patient->age, 45);
+    QCOMPARE(field<QLineEdit>("nameField")->text(), name);
+
+    retype(field<QLineEdit>("nameField"), QStringLiteral("Lukasz Nowak"));
+    QTest::mouseClick(field<QPushButton>("saveButton"), Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(_patient->name, QStringLiteral("Lukasz Nowak"));
+    QCOMPARE(_patient->age, 70);
+}
+
+void TstPatientSettingsDialog::cancelLeavesThePatientUntouched_data()
+{
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("Cancel button") << false;
+    QTest::newRow("Escape key") << true;
+}
+
+void TstPatientSettingsDialog::cancelLeavesThePatientUntouched()
+{
+    QFETCH(bool, byEscape);
+    PatientSettingsDialog &dialog = openDialog();
+    retype(field<QLineEdit>("nameField"), QStringLiteral("Jane Roe"));
+    retype(field<QLineEdit>("ageField"), QStringLiteral("30"));
+    if (byEscape)
+        QTest::keyClick(field<QLineEdit>("ageField"), Qt::Key_Escape);
+    else
+        QTest::mouseClick(field<QPushButton>("cancelButton"), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(_patient->name, QStringLiteral("John Doe"));
+    QCOMPARE(_patient->age, 45);
+}
+
+void TstPatientSettingsDialog::unknownGenderCodeKept()
+{
+    _patient->gender = QStringLiteral("U");
+    PatientSettingsDialog &dialog = openDialog();
+    QCOMPARE(field<QComboBox>("genderCombo")->currentIndex(), -1);
+    QTest::mouseClick(field<QPushButton>("saveButton"), Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(_patient->gender, QStringLiteral("U"));
+}
+
+QTEST_MAIN(TstPatientSettingsDialog)
+#include "tst_patient_settings_dialog.moc"
