@@ -1,0 +1,692 @@
+#include "diagnostics_capture.h"
+#include "mllp_test_server.h"
+#include "services/sender_service.h"
+#include "udp_test_receiver.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUdpSocket>
+#include <QtTest/QtTest>
+
+#include <chrono>
+#include <optional>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString localHost = QStringLiteral("127.0.0.1");
+const QString tcp = QStringLiteral("TCP");
+const QString udp = QStringLiteral("UDP");
+
+QString message(const QString &controlId)
+{
+    return QStringLiteral("MSH|^~\\&|MONITOR|ICU|MORLENT|HOSPITAL|20250101120000||ORU^R01|")
+        % controlId % QStringLiteral("|P|2.5\rPID|1||P001");
+}
+
+QByteArray frameOf(const QString &text)
+{
+    return MllpTestServer::frame(text.toLatin1());
+}
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    return probe.serverPort();
+}
+
+// Runs connect and waits for its result; nullopt when none came in time.
+std::optional<bool> connectAndWait(SenderService &sender, const QString &host, qint64 port,
+                                   const QString &protocol, bool waitForAck = true)
+{
+    std::optional<bool> result;
+    sender.connect(host, port, protocol, waitForAck, [&result](bool ok) { result = ok; });
+    (void)QTest::qWaitFor([&result] { return result.has_value(); }, 5000);
+    return result;
+}
+
+QString attemptLine(const QString &host, qint64 port)
+{
+    return QStringLiteral("Attempting to connect to ") % host % u':' % QString::number(port)
+        % QStringLiteral("...");
+}
+
+// "M1+" for an acknowledgement of M1, "M1-" for a negative one.
+QStringList repliesOf(const QSignalSpy &spy)
+{
+    QStringList replies;
+    for (const QList<QVariant> &arguments : spy)
+        replies << arguments.at(0).toString() + (arguments.at(1).toBool() ? u'+' : u'-');
+    return replies;
+}
+
+} // namespace
+
+class TestSenderService : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void writesOneFramePerMessage_data();
+    void writesOneFramePerMessage();
+    void refusesUnencodableMessageAlone_data();
+    void refusesUnencodableMessageAlone();
+    void setsLowDelayOnTcp();
+
+    void readsReplyFramesFromTheStream_data();
+    void readsReplyFramesFromTheStream();
+    void classifiesRepliesByAcknowledgementCode_data();
+    void classifiesRepliesByAcknowledgementCode();
+    void ignoresReplyWithNothingOutstanding();
+    void countsNothingWithoutWaitingOrOnUdp_data();
+    void countsNothingWithoutWaitingOrOnUdp();
+
+    void failedAttemptWritesItsLines_data();
+    void failedAttemptWritesItsLines();
+    void retriesAfterTheReconnectionDelay();
+    void peerClosingDropsOutstandingAndReconnects();
+    void disconnectWhileWaitingToReconnectCancelsTheRetry();
+    void disconnectAbandonsAnAttemptUnderWay();
+    void disconnectIsRepeatable();
+    void sendBeforeConnectFailsQuietly();
+    void connectClosesTheOpenTransport_data();
+    void connectClosesTheOpenTransport();
+    void udpResolvesHostNamesAtConnect();
+
+    void messageControlId_data();
+    void messageControlId();
+
+private:
+    std::optional<DiagnosticsCapture> _lines;
+};
+
+void TestSenderService::init()
+{
+    _lines.emplace();
+}
+
+void TestSenderService::cleanup()
+{
+    _lines.reset();
+}
+
+void TestSenderService::writesOneFramePerMessage_data()
+{
+    QTest::addColumn<QString>("protocol");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QByteArrayList>("frames");
+
+    const QByteArray abc("\x0b"
+                         "abc\x1c\x0d");
+    const QByteArray empty("\x0b\x1c\x0d");
+    const QByteArray eAcute("\x0b\xe9\x1c\x0d");
+    const QByteArray de("\x0b"
+                        "de\x1c\x0d");
+    for (const QString &protocol : {tcp, udp}) {
+        const QByteArray name = protocol.toLatin1();
+        QTest::newRow(QByteArray(name + " abc").constData())
+            << protocol << QStringList {QStringLiteral("abc")} << QByteArrayList {abc};
+        QTest::newRow(QByteArray(name + " empty").constData())
+            << protocol << QStringList {QString()} << QByteArrayList {empty};
+        QTest::newRow(QByteArray(name + " U+00E9").constData())
+            << protocol << QStringList {QStringLiteral("\u00e9")} << QByteArrayList {eAcute};
+        QTest::newRow(QByteArray(name + " two in order").constData())
+            << protocol << QStringList {QStringLiteral("abc"), QStringLiteral("de")}
+            << QByteArrayList {abc, de};
+    }
+}
+
+void TestSenderService::writesOneFramePerMessage()
+{
+    QFETCH(QString, protocol);
+    QFETCH(QStringList, messages);
+    QFETCH(QByteArrayList, frames);
+
+    MllpTestServer server;
+    UdpTestReceiver receiver;
+    QVERIFY(server.listen());
+    QVERIFY(receiver.bind());
+    const quint16 port = protocol == tcp ? server.port() : receiver.port();
+
+    SenderService sender;
+    QCOMPARE(connectAndWait(sender, localHost, port, protocol), true);
+    for (const QString &text : messages)
+        QVERIFY(sender.sendMessage(text));
+
+    if (protocol == tcp)
+        QTRY_COMPARE(server.bytesOfConnection(0), frames.join());
+    else
+        QTRY_COMPARE(receiver.datagrams(), frames);
+    const QStringList expectedLines = protocol == tcp
+        ? QStringList {attemptLine(localHost, port), QStringLiteral("Connected successfully!")}
+        : QStringList {attemptLine(localHost, port)};
+    QCOMPARE(_lines->lines(), expectedLines);
+}
+
+void TestSenderService::refusesUnencodableMessageAlone_data()
+{
+    QTest::addColumn<QString>("protocol");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("line");
+
+    const QString latinL
+        = QStringLiteral("Send error: Cannot encode character U+0141 as ISO-8859-1");
+    QTest::newRow("TCP U+0141") << tcp << QStringLiteral("a\u0141b") << latinL;
+    QTest::newRow("UDP U+0141") << udp << QStringLiteral("a\u0141b") << latinL;
+    QTest::newRow("TCP outside the BMP")
+        << tcp << QStringLiteral("\U0001F4CA")
+        << QStringLiteral("Send error: Cannot encode character U+1F4CA as ISO-8859-1");
+}
+
+void TestSenderService::refusesUnencodableMessageAlone()
+{
+    QFETCH(QString, protocol);
+    QFETCH(QString, text);
+    QFETCH(QString, line);
+
+    MllpTestServer server;
+    UdpTestReceiver receiver;
+    QVERIFY(server.listen());
+    QVERIFY(receiver.bind());
+    SenderService sender;
+    QCOMPARE(connectAndWait(sender, localHost, protocol == tcp ? server.port() : receiver.port(),
+                            protocol),
+             true);
+    QSignalSpy connection(&sender, &SenderService::connectionChanged);
+    _lines->clear();
+
+    QVERIFY(!sender.sendMessage(message(QStringLiteral("BAD")) + text));
+    QCOMPARE(_lines->lines(), QStringList {line});
+    QVERIFY(sender.isConnected());
+    QCOMPARE(sender.pendingAcks(), 0);
+
+    // Nothing of the refused message went out, and the connection carries the next one.
+    QVERIFY(sender.sendMessage(QStringLiteral("abc")));
+    if (protocol == tcp) {
+        QTRY_COMPARE(server.bytesOfConnection(0), frameOf(QStringLiteral("abc")));
+        QCOMPARE(server.connectionCount(), 1);
+    } else {
+        QTRY_COMPARE(receiver.datagrams(), QByteArrayList {frameOf(QStringLiteral("abc"))});
+    }
+    QCOMPARE(connection.count(), 0);
+    QCOMPARE(_lines->lines(), QStringList {line});
+}
+
+void TestSenderService::setsLowDelayOnTcp()
+{
+    MllpTestServer server;
+    QVERIFY(server.listen());
+    SenderService sender;
+    QCOMPARE(connectAndWait(sender, localHost, server.port(), tcp), true);
+    QVERIFY(sender.tcpSocket());
+    QCOMPARE(sender.tcpSocket()->socketOption(QAbstractSocket::LowDelayOption).toInt(), 1);
+}
+
+void TestSenderService::readsReplyFramesFromTheStream_data()
+{
+    QTest::addColumn<QByteArrayList>("chunks");
+    QTest::addColumn<QStringList>("replies");
+
+    const QByteArray m1 = MllpTestServer::reply("AA", "M1");
+    const QByteArray m2 = MllpTestServer::reply("AA", "M2");
+    const QByteArray m3 = MllpTestServer::reply("AA", "M3");
+    const QStringList firstOnly {QStringLiteral("M1+")};
+    const QStringList all {QStringLiteral("M1+"), QStringLiteral("M2+"), QStringLiteral("M3+")};
+
+    QTest::newRow("split after the start byte")
+        << QByteArrayList {m1.first(1), m1.sliced(1)} << firstOnly;
+    QTest::newRow("split inside the payload")
+        << QByteArrayList {m1.first(20), m1.sliced(20)} << firstOnly;
+    QTest::newRow("split between the end bytes")
+        << QByteArrayList {m1.chopped(1), m1.last(1)} << firstOnly;
+    QTest::newRow("split over three reads")
+        << QByteArrayList {m1.first(5), m1.sliced(5, 30), m1.sliced(35)} << firstOnly;
+    QTest::newRow("three replies in one read") << QByteArrayList {m1 + m2 + m3} << all;
+    QTest::newRow("replies beyond the outstanding ones")
+        << QByteArrayList {m1 + m2 + m3 + m1 + m2} << all;
+    QTest::newRow("control id picks the message")
+        << QByteArrayList {MllpTestServer::reply("AE", "M2")}
+        << QStringList {QStringLiteral("M2-")};
+    QTest::newRow("unknown control id answers the oldest")
+        << QByteArrayList {MllpTestServer::reply("AA", "M9")} << firstOnly;
+    QTest::newRow("control id, then the oldest")
+        << QByteArrayList {MllpTestServer::reply("AR", "M3") + MllpTestServer::reply("AA", "") + m2}
+        << QStringList {QStringLiteral("M3-"), QStringLiteral("M1+"), QStringLiteral("M2+")};
+    QTest::newRow("bytes outside frames")
+        << QByteArrayList {"noise\r\n" + m1 + "\x1c\x0d stray", "more noise"} << firstOnly;
+    QTest::newRow("frame interrupted by a new start")
+        << QByteArrayList {"\x0bMSA|AE|M2", m1} << firstOnly;
+}
+
+void TestSenderService::readsReplyFramesFromTheStream()
+{
+    QFETCH(QByteArrayList, chunks);
+    QFETCH(QStringList, replies);
+
+    MllpTestServer server;
+    QVERIFY(server.listen());
+    SenderService sender;
+    QList<bool> callbacks;
+    sender.onAckReceived = [&callbacks](bool positive) {
+        callbacks << positive;
+    };
+    QSignalSpy replySpy(&sender, &SenderService::replyReceived);
+    QCOMPARE(connectAndWait(sender, localHost, server.port(), tcp), true);
+    for (const char *id : {"M1", "M2", "M3"})
+        QVERIFY(sender.sendMessage(message(QString::fromLatin1(id))));
+    QCOMPARE(sender.pendingAcks(), 3);
+    QTRY_COMPARE(server.received().size(), 3);
+
+    for (const QByteArray &chunk : chunks) {
+        server.writeToClients(chunk);
+        // Gives the sender a read of its own for every chunk.
+        QTest::qWait(20);
+    }
+
+    QTRY_COMPARE(repliesOf(replySpy), replies);
+    QTest::qWait(20);
+    QCOMPARE(repliesOf(replySpy), replies);
+    QCOMPARE(callbacks.size(), replies.size());
+    for (qsizetype i = 0; i < replies.size(); ++i)
+        QCOMPARE(callbacks.at(i), replies.at(i).endsWith(u'+'));
+    QCOMPARE(sender.pendingAcks(), 3 - replies.size());
+    QVERIFY(sender.isConnected());
+}
+
+void TestSenderService::classifiesRepliesByAcknowledgementCode_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("positive");
+
+    for (const char *code : {"AA", "CA"})
+        QTest::newRow(code) << MllpTestServer::reply(code, "M1") << true;
+    for (const char *code : {"AE", "AR", "CE", "CR"})
+        QTest::newRow(code) << MllpTestServer::reply(code, "M1") << false;
+    QTest::newRow("unknown code") << MllpTestServer::reply("XX", "M1") << true;
+    QTest::newRow("no MSA segment")
+        << MllpTestServer::frame("MSH|^~\\&|LISTENER|TEST|||20250101||ACK|A1|P|2.5") << true;
+    QTest::newRow("empty frame") << MllpTestServer::frame({}) << true;
+    QTest::newRow("not HL7") << MllpTestServer::frame("OK") << true;
+    QTest::newRow("other field separator")
+        << MllpTestServer::frame("MSH#^~\\&#LISTENER#TEST###20250101##ACK#A1#P#2.5\rMSA#AE#M1")
+        << false;
+}
+
+void TestSenderService::classifiesRepliesByAcknowledgementCode()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, positive);
+
+    MllpTestServer server;
+    QVERIFY(server.listen());
+    SenderService sender;
+    QList<bool> callbacks;
+    sender.onAckReceived = [&callbacks](bool value) {
+        callbacks << value;
+    };
+    QSignalSpy replySpy(&sender, &SenderService::replyReceived);
+    QCOMPARE(connectAndWait(sender, localHost, server.port(), tcp), true);
+    QVERIFY(sender.sendMessage(message(QStringLiteral("M1"))));
+    QTRY_COMPARE(server.received().size(), 1);
+
+    server.writeToClients(reply);
+    QTRY_COMPARE(replySpy.count(), 1);
+    QCOMPARE(replySpy.at(0).at(0).toString(), QStringLiteral("M1"));
+    QCOMPARE(replySpy.at(0).at(1).toBool(), positive);
+    QCOMPARE(callbacks, QList<bool> {positive});
+    QCOMPARE(sender.pendingAcks(), 0);
+}
+
+void TestSenderService::ignoresReplyWithNothingOutstanding()
+{
+    MllpTestServer server;
+    QVERIFY(server.listen());
+    SenderService sender;
+    int callbacks = 0;
+    sender.onAckReceived = [&callbacks](bool) {
+        ++callbacks;
+    };
+    QSignalSpy replySpy(&sender, &SenderService::replyReceived);
+    QCOMPARE(connectAndWait(sender, localHost, server.port(), tcp), true);
+    QTRY_COMPARE(server.connectionCount(), 1);
+
+    server.writeToClients(MllpTestServer::reply("AA", "M0") + MllpTestServer::reply("AA", "M0"));
+    QTest::qWait(50);
+    QCOMPARE(replySpy.count(), 0);
+    QCOMPARE(callbacks, 0);
+    QCOMPARE(sender.pendingAcks(), 0);
+
+    // The ignored replies are not held back for the next message.
+    QVERIFY(sender.sendMessage(message(QStringLiteral("M1"))));
+    QCOMPARE(sender.pendingAcks(), 1);
+    QTest::qWait(50);
+    QCOMPARE(replySpy.count(), 0);
+    server.writeToClients(MllpTestServer::reply("AE", "M1"));
+    QTRY_COMPARE(repliesOf(replySpy), QStringList {QStringLiteral("M1-")});
+    QCOMPARE(callbacks, 1);
+}
+
+void TestSenderService::countsNothingWithoutWaitingOrOnUdp_data()
+{
+    QTest::addColumn<QString>("protocol");
+    QTest::addColumn<bool>("waitForAck");
+
+    QTest::newRow("TCP without waiting") << tcp << false;
+    QTest::newRow("UDP waiting") << udp << true;
+}
+
+void TestSenderService::countsNothingWithoutWaitingOrOnUdp()
+{
+    QFETCH(QString, protocol);
+    QFETCH(bool, waitForAck);
+
+    MllpTestServer server;
+    UdpTestReceiver receiver;
+    QVERIFY(server.listen());
+    QVERIFY(receiver.bind());
+    server.setResponder(MllpTestServer::replyWith("AA"));
+    SenderService sender;
+    int callbacks = 0;
+    sender.onAckReceived = [&callbacks](bool) {
+        ++callbacks;
+    };
+    QSignalSpy replySpy(&sender, &SenderService::replyReceived);
+    QCOMPARE(connectAndWait(sender, localHost, protocol == tcp ? server.port() : receiver.port(),
+                            protocol, waitForAck),
+             true);
+    QVERIFY(!sender.awaitsReplies());
+
+    QVERIFY(sender.sendMessage(message(QStringLiteral("M1"))));
+    QVERIFY(sender.sendMessage(message(QStringLiteral("M2"))));
+    QCOMPARE(sender.pendingAcks(), 0);
+    QTRY_COMPARE(server.received().size() + receiver.datagrams().size(), 2);
+    QTest::qWait(50);
+    QCOMPARE(replySpy.count(), 0);
+    QCOMPARE(callbacks, 0);
+    QCOMPARE(sender.pendingAcks(), 0);
+}
+
+void TestSenderService::failedAttemptWritesItsLines_data()
+{
+    QTest::addColumn<QString>("protocol");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<qint64>("port"); // 0: a port where nothing listens
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("TCP refused") << tcp << localHost << qint64(0)
+                                 << QStringLiteral("Connection refused");
+    QTest::newRow("TCP port too large")
+        << tcp << localHost << qint64(65536) << QStringLiteral("Port 65536 is outside 0 to 65535");
+    QTest::newRow("UDP negative port")
+        << udp << localHost << qint64(-1) << QStringLiteral("Port -1 is outside 0 to 65535");
+    QTest::newRow("UDP invalid name") << udp << QStringLiteral("no such host") << qint64(2575)
+                                      << QStringLiteral("Invalid hostname");
+    QTest::newRow("UDP empty host")
+        << udp << QString() << qint64(2575) << QStringLiteral("No host name given");
+}
+
+void TestSenderService::failedAttemptWritesItsLines()
+{
+    QFETCH(QString, protocol);
+    QFETCH(QString, host);
+    QFETCH(qint64, port);
+    QFETCH(QString, reason);
+    if (port == 0)
+        port = freePort();
+
+    SenderService sender;
+    sender.setReconnectDelay(1h);
+    QList<bool> callbacks;
+    sender.onConnectionChanged = [&callbacks](bool connected) {
+        callbacks << connected;
+    };
+
+    QCOMPARE(connectAndWait(sender, host, port, protocol), false);
+    QCOMPARE(_lines->lines(),
+             (QStringList {attemptLine(host, port), QStringLiteral("Connection failed: ") + reason,
+                           QStringLiteral("Scheduling reconnect...")}));
+    QCOMPARE(callbacks, QList<bool> {false});
+    QVERIFY(!sender.isConnected());
+    QVERIFY(sender.shouldReconnect());
+    QVERIFY(sender.isReconnecting());
+    QVERIFY(!sender.tcpSocket());
+    QVERIFY(!sender.udpSocket());
+    QVERIFY(!sender.sendMessage(QStringLiteral("abc")));
+}
+
+void TestSenderService::retriesAfterTheReconnectionDelay()
+{
+    const quint16 port = freePort();
+    SenderService sender;
+    sender.setReconnectDelay(50ms);
+    QList<bool> callbacks;
+    sender.onConnectionChanged = [&callbacks](bool connected) {
+        callbacks << connected;
+    };
+
+    QCOMPARE(connectAndWait(sender, localHost, port, tcp), false);
+    QCOMPARE(_lines->take(),
+             (QStringList {attemptLine(localHost, port),
+                           QStringLiteral("Connection failed: Connection refused"),
+                           QStringLiteral("Scheduling reconnect...")}));
+
+    // The target comes up before the retry is due.
+    MllpTestServer server;
+    QVERIFY(server.listen(port));
+    QTRY_VERIFY(sender.isConnected());
+    QCOMPARE(
+        _lines->take(),
+        (QStringList {attemptLine(localHost, port), QStringLiteral("Connected successfully!")}));
+    QCOMPARE(callbacks, (QList<bool> {false, true}));
+    QVERIFY(!sender.isReconnecting());
+    QVERIFY(sender.sendMessage(QStringLiteral("abc")));
+    QTRY_COMPARE(server.payloads(), QByteArrayList {"abc"});
+}
+
+void TestSenderService::peerClosingDropsOutstandingAndReconnects()
+{
+    MllpTestServer server;
+    QVERIFY(server.listen());
+    SenderService sender;
+    sender.setReconnectDelay(50ms);
+    QList<bool> callbacks;
+    sender.onConnectionChanged = [&callbacks](bool connected) {
+        callbacks << connected;
+    };
+    QSignalSpy dropped(&sender, &SenderService::outstandingDropped);
+    QSignalSpy replySpy(&sender, &SenderService::replyReceived);
+    QCOMPARE(connectAndWait(sender, localHost, server.port(), tcp), true);
+    QVERIFY(sender.sendMessage(message(QStringLiteral("M1"))));
+    QTRY_COMPARE(server.received().size(), 1);
+    _lines->clear();
+    callbacks.clear();
+
+    server.closeClients();
+    QTRY_COMPARE(callbacks, QList<bool> {false});
+    QCOMPARE(_lines->take(),
+             (QStringList {QStringLiteral("Socket closed by remote"),
+                           QStringLiteral("Disconnection detected!"),
+                           QStringLiteral("Scheduling reconnect in 5 seconds...")}));
+    QCOMPARE(dropped.count(), 1);
+    QCOMPARE(dropped.at(0).at(0).toStringList(), QStringList {QStringLiteral("M1")});
+    QCOMPARE(sender.pendingAcks(), 0);
+    QVERIFY(!sender.tcpSocket());
+    QVERIFY(sender.isReconnecting());
+    QVERIFY(!sender.sendMessage(message(QStringLiteral("LOST"))));
+
+    QTRY_COMPARE(callbacks, (QList<bool> {false, true}));
+    QCOMPARE(_lines->take(),
+             (QStringList {attemptLine(localHost, server.port()),
+                           QStringLiteral("Connected successfully!")}));
+    QTRY_COMPARE(server.connectionCount(), 2);
+
+    // A late answer to the message of the old connection counts for nothing.
+    server.writeToClients(MllpTestServer::reply("AA", "M1"));
+    QTest::qWait(50);
+    QCOMPARE(replySpy.count(), 0);
+    QVERIFY(sender.sendMessage(message(QStringLiteral("M2"))));
+    QTRY_COMPARE(server.payloadsOfConnection(1).size(), 1);
+    server.writeToClients(MllpTestServer::reply("AA", "M2"));
+    QTRY_COMPARE(repliesOf(replySpy), QStringList {QStringLiteral("M2+")});
+}
+
+void TestSenderService::disconnectWhileWaitingToReconnectCancelsTheRetry()
+{
+    const quint16 port = freePort();
+    SenderService sender;
+    sender.setReconnectDelay(50ms);
+    QCOMPARE(connectAndWait(sender, localHost, port, tcp), false);
+    QVERIFY(sender.isReconnecting());
+    _lines->clear();
+
+    sender.disconnect();
+    QVERIFY(!sender.isReconnecting());
+    QVERIFY(!sender.shouldReconnect());
+    MllpTestServer server;
+    QVERIFY(server.listen(port));
+    QTest::qWait(200);
+    QCOMPARE(_lines->lines(), QStringList {});
+    QCOMPARE(server.connectionCount(), 0);
+    QVERIFY(!sender.isConnected());
+}
+
+void TestSenderService::disconnectAbandonsAnAttemptUnderWay()
+{
+    UdpTestReceiver receiver;
+    QVERIFY(receiver.bind());
+    SenderService sender;
+    std::optional<bool> result;
+    // A name is looked up asynchronously, so the attempt is still under way here.
+    sender.connect(QStringLiteral("localhost"), receiver.port(), udp, true,
+                   [&result](bool ok) { result = ok; });
+    sender.disconnect();
+    QTRY_COMPARE(result, std::optional<bool>(false));
+    QTest::qWait(50);
+    QVERIFY(!sender.isConnected());
+    QVERIFY(!sender.udpSocket());
+    QCOMPARE(_lines->lines(),
+             QStringList {attemptLine(QStringLiteral("localhost"), receiver.port())});
+}
+
+void TestSenderService::disconnectIsRepeatable()
+{
+    SenderService sender;
+    QList<bool> callbacks;
+    sender.onConnectionChanged = [&callbacks](bool connected) {
+        callbacks << connected;
+    };
+    sender.disconnect();
+    sender.disconnect();
+    QCOMPARE(callbacks, (QList<bool> {false, false}));
+    QCOMPARE(_lines->lines(), QStringList {});
+
+    MllpTestServer server;
+    QVERIFY(server.listen());
+    QCOMPARE(connectAndWait(sender, localHost, server.port(), tcp), true);
+    QVERIFY(sender.sendMessage(message(QStringLiteral("M1"))));
+    QTRY_COMPARE(server.openConnectionCount(), 1);
+    _lines->clear();
+    callbacks.clear();
+
+    sender.disconnect();
+    sender.disconnect();
+    QCOMPARE(callbacks, (QList<bool> {false, false}));
+    QCOMPARE(_lines->lines(), QStringList {});
+    QCOMPARE(sender.pendingAcks(), 0);
+    QVERIFY(!sender.isConnected());
+    QVERIFY(!sender.shouldReconnect());
+    QVERIFY(!sender.tcpSocket());
+    QTRY_COMPARE(server.openConnectionCount(), 0);
+}
+
+void TestSenderService::sendBeforeConnectFailsQuietly()
+{
+    SenderService sender;
+    QVERIFY(!sender.sendMessage(QStringLiteral("abc")));
+    QCOMPARE(_lines->lines(), QStringList {});
+}
+
+void TestSenderService::connectClosesTheOpenTransport_data()
+{
+    QTest::addColumn<QString>("protocol");
+    QTest::newRow("TCP") << tcp;
+    QTest::newRow("UDP") << udp;
+}
+
+void TestSenderService::connectClosesTheOpenTransport()
+{
+    QFETCH(QString, protocol);
+
+    MllpTestServer server;
+    UdpTestReceiver receiver;
+    QVERIFY(server.listen());
+    QVERIFY(receiver.bind());
+    const quint16 port = protocol == tcp ? server.port() : receiver.port();
+    SenderService sender;
+    QCOMPARE(connectAndWait(sender, localHost, port, protocol), true);
+    QPointer<QAbstractSocket> first = protocol == tcp
+        ? static_cast<QAbstractSocket *>(sender.tcpSocket())
+        : static_cast<QAbstractSocket *>(sender.udpSocket());
+    QVERIFY(first);
+
+    QCOMPARE(connectAndWait(sender, localHost, port, protocol), true);
+    QTRY_VERIFY(!first);
+    QVERIFY(sender.isConnected());
+    QVERIFY(sender.sendMessage(QStringLiteral("abc")));
+    if (protocol == tcp) {
+        QTRY_COMPARE(server.connectionCount(), 2);
+        QTRY_COMPARE(server.openConnectionCount(), 1);
+        QTRY_COMPARE(server.payloadsOfConnection(1), QByteArrayList {"abc"});
+    } else {
+        QTRY_COMPARE(receiver.datagrams(), QByteArrayList {frameOf(QStringLiteral("abc"))});
+    }
+}
+
+void TestSenderService::udpResolvesHostNamesAtConnect()
+{
+    UdpTestReceiver receiver;
+    QVERIFY(receiver.bind());
+    SenderService sender;
+    QCOMPARE(connectAndWait(sender, QStringLiteral("localhost"), receiver.port(), udp), true);
+    QVERIFY(sender.sendMessage(QStringLiteral("abc")));
+    QTRY_COMPARE(receiver.datagrams(), QByteArrayList {frameOf(QStringLiteral("abc"))});
+    QCOMPARE(_lines->lines(),
+             QStringList {attemptLine(QStringLiteral("localhost"), receiver.port())});
+}
+
+void TestSenderService::messageControlId_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("controlId");
+
+    QTest::newRow("message") << message(QStringLiteral("MSG1734000000000"))
+                             << QStringLiteral("MSG1734000000000");
+    QTest::newRow("single segment")
+        << QStringLiteral("MSH|^~\\&|A|B|C|D|T||ORU^R01|X7|P|2.5") << QStringLiteral("X7");
+    QTest::newRow("other separator")
+        << QStringLiteral("MSH#^~\\&#A#B#C#D#T##ORU^R01#X8#P") << QStringLiteral("X8");
+    QTest::newRow("line feed ends the segment")
+        << QStringLiteral("MSH|^~\\&|A|B|C|D|T||ORU^R01|X9\nPID|1") << QStringLiteral("X9");
+    QTest::newRow("too few fields")
+        << QStringLiteral("MSH|^~\\&|A|B\rPID|1||X|Y|Z|W|V|U|T") << QString();
+    QTest::newRow("not a message") << QStringLiteral("abc") << QString();
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestSenderService::messageControlId()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, controlId);
+    QCOMPARE(SenderService::messageControlId(text), controlId);
+}
+
+QTEST_GUILESS_MAIN(TestSenderService)
+#include "tst_sender_service.moc"
