@@ -1,0 +1,491 @@
+#include "diagnostics_capture.h"
+#include "mllp_test_server.h"
+#include "models/monitor_device.h"
+#include "services/sender_service.h"
+#include "services/simulation_service.h"
+#include "udp_test_receiver.h"
+
+#include <QSignalSpy>
+#include <QtTest/QtTest>
+
+#include <chrono>
+#include <optional>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString localHost = QStringLiteral("127.0.0.1");
+const QString tcp = QStringLiteral("TCP");
+const QString udp = QStringLiteral("UDP");
+constexpr std::chrono::milliseconds stagger = 100ms;
+// How late a timer may fire on a busy machine before a test calls it wrong.
+constexpr qint64 latenessMs = 150;
+
+std::optional<bool> connectAndWait(SimulationService &service, quint16 port,
+                                   const QString &protocol = tcp, bool waitForAck = true)
+{
+    std::optional<bool> result;
+    service.connect(localHost, port, protocol, waitForAck, [&result](bool ok) { result = ok; });
+    (void)QTest::qWaitFor([&result] { return result.has_value(); }, 5000);
+    return result;
+}
+
+// One entry per patient: 'S' selected or 'U' unselected, then per device of the default kinds
+// '1' enabled, '0' disabled or 'R' enabled and already running.
+void buildPatients(PatientList &patients, const QStringList &layout)
+{
+    for (qsizetype p = 0; p < layout.size(); ++p) {
+        auto patient = createDefaultPatient();
+        patient->id = QStringLiteral("P%1").arg(p + 1, 3, 10, QChar(u'0'));
+        patient->isSelected = layout[p].startsWith(u'S');
+        for (qsizetype d = 0; d < qsizetype(patient->devices.size()); ++d) {
+            const QChar flag = layout[p].at(d + 1);
+            patient->devices[size_t(d)]->isEnabled = flag != u'0';
+            patient->devices[size_t(d)]->isRunning = flag == u'R';
+        }
+        patients.push_back(std::move(patient));
+    }
+}
+
+// "P001 MONITOR" for a monitor message of patient P001.
+QString senderOf(const QByteArray &payload)
+{
+    return QString::fromLatin1(MllpTestServer::segmentField(payload, "PID", 3) + ' '
+                               + MllpTestServer::headerField(payload, 3));
+}
+
+Device &deviceOf(SimulationService &service, size_t patient, DeviceType type)
+{
+    return *service.patients().at(patient)->devices.at(size_t(type));
+}
+
+} // namespace
+
+class TestSimulationService : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void staggersTheStarts_data();
+    void staggersTheStarts();
+    void sendsEveryInterval();
+    void secondStartIsIgnored();
+    void stopCancelsTimersPendingStartsAndTheConnection();
+    void resetWhileRunningKeepsSending();
+    void attributesRepliesAndFailuresToDevices();
+    void countsOnlySentWithoutReplies_data();
+    void countsOnlySentWithoutReplies();
+    void buildsNothingWhileDisconnected();
+    void lostConnectionResumesAtTheNextTick();
+    void countsActivePatientsAndDevices();
+    void disposeStopsAndDisconnects();
+
+private:
+    std::optional<DiagnosticsCapture> _lines;
+};
+
+void TestSimulationService::init()
+{
+    _lines.emplace();
+}
+
+void TestSimulationService::cleanup()
+{
+    _lines.reset();
+}
+
+void TestSimulationService::staggersTheStarts_data()
+{
+    QTest::addColumn<QStringList>("layout");
+    // "P001 MONITOR@0": the first message of that device is due that many staggers after start.
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList firstPatient {
+        QStringLiteral("P001 MONITOR@0"), QStringLiteral("P001 VENTILATOR@1"),
+        QStringLiteral("P001 BLOODGAS@2"), QStringLiteral("P001 INFUSION@3")};
+    QTest::newRow("default set") << QStringList {QStringLiteral("S1111")} << firstPatient;
+    QTest::newRow("two patients") << QStringList {QStringLiteral("S1111"), QStringLiteral("S1111")}
+                                  << firstPatient
+            + QStringList {QStringLiteral("P002 MONITOR@1"), QStringLiteral("P002 VENTILATOR@2"),
+                           QStringLiteral("P002 BLOODGAS@3"), QStringLiteral("P002 INFUSION@4")};
+    QTest::newRow("unselected patient takes no slot")
+        << QStringList {QStringLiteral("S1111"), QStringLiteral("U1111"), QStringLiteral("S1111")}
+        << firstPatient
+            + QStringList {QStringLiteral("P003 MONITOR@1"), QStringLiteral("P003 VENTILATOR@2"),
+                           QStringLiteral("P003 BLOODGAS@3"), QStringLiteral("P003 INFUSION@4")};
+    QTest::newRow("disabled and running devices take no slot")
+        << QStringList {QStringLiteral("S10R1")}
+        << QStringList {QStringLiteral("P001 MONITOR@0"), QStringLiteral("P001 INFUSION@1")};
+    QTest::newRow("no selected patient") << QStringList {QStringLiteral("U1111")} << QStringList {};
+}
+
+void TestSimulationService::staggersTheStarts()
+{
+    QFETCH(QStringList, layout);
+    QFETCH(QStringList, expected);
+
+    MllpTestServer server;
+    QVERIFY(server.listen());
+    SimulationService service;
+    service.setStartStagger(stagger);
+    buildPatients(service.patients(), layout);
+    QCOMPARE(connectAndWait(service, server.port()), true);
+
+    server.restartClock();
+    service.startSimulation();
+    QVERIFY(service.isRunning());
+    QTRY_COMPARE(server.received().size(), expected.size());
+    // Room for a message that should not come.
+    QTest::qWait(2 * int(stagger.count()));
+    QCOMPARE(server.received().size(), expected.size());
+
+    QStringList seen;
+    qint64 previousSlot = 0;
+    for (const MllpTestServer::ReceivedFrame &frame : server.received()) {
+        const QString who = senderOf(frame.payload);
+        const auto match = std::find_if(expected.begin(), expected.end(),
+                                        [&](const QString &e) { return e.startsWith(who + u'@'); });
+        QVERIFY2(match != expected.end(), qPrintable(who));
+        const qint64 slot = match->sliced(match->indexOf(u'@') + 1).toLongLong();
+        const qint64 due = slot * stagger.count();
+        QVERIFY2(frame.elapsedMs >= due - 1, qPrintable(who));
+        QVERIFY2(frame.elapsedMs < due + latenessMs, qPrintable(who));
+        QVERIFY2(slot >= previousSlot, qPrintable(who));
+        previousSlot = slot;
+        seen << *match;
+    }
+    seen.sort();
+    expected.sort();
+    QCOMPARE(seen, expected);
+}
+
+void TestSimulationService::sendsEveryInterval()
+{
+    MllpTestServer server;
+    QVERIFY(server.listen());
+    SimulationService service;
+    service.setIntervalSecond(10ms);
+    buildPatients(service.patients(), {QStringLiteral("S1000")});
+    Device &monitor = deviceOf(service, 0, DeviceType::monitor);
+    monitor.interval = 6; // 60 ms here
+    QCOMPARE(connectAndWait(service, server.port()), true);
+
+    service.startSimulation();
+    QTRY_VERIFY(server.received().size() >= 4);
+    QVERIFY(monitor.timer && monitor.timer->isActive());
+    QCOMPARE(monitor.timer->interval(), 60);
+    const QList<MllpTestServer::ReceivedFrame> frames = server.received();
+    for (qsizetype i = 1; i < 4; ++i)
+        QVERIFY(frames[i].elapsedMs - frames[0].elapsedMs >= i * 60 - 1);
+    service.stopSimulation();
+    QCOMPARE(monitor.sentCount, server.received().size());
+    QCOMPARE(service.totalSent(), monitor.sentCount);
+}
+
+void TestSimulationService::secondStartIsIgnored()
+{
+    MllpTestServer server;
+    QVERIFY(server.listen());
+    SimulationService service;
+    service.setStartStagger(20ms);
+    buildPatients(service.patients(), {QStringLiteral("S1111")});
+    QCOMPARE(connectAndWait(service, server.port()), true);
+    QSignalSpy running(&service, &SimulationService::runningChanged);
+
+    service.startSimulation();
+    service.startSimulation();
+    QTRY_COMPARE(server.received().size(), 4);
+    QTest::qWait(100);
+    QCOMPARE(server.received().size(), 4);
+    QCOMPARE(running.count(), 1);
+    QCOMPARE(service.totalSent(), 4);
+}
+
+void TestSimulationService::stopCancelsTimersPendingStartsAndTheConnection()
+{
+    MllpTestServer server;
+    QVERIFY(server.listen());
+    SimulationService service;
+    service.setStartStagger(stagger);
+    service.setIntervalSecond(10ms);
+    buildPatients(service.patients(), {QStringLiteral("S1111"), QStringLiteral("S1111")});
+    QCOMPARE(connectAndWait(service, server.port()), true);
+    QSignalSpy running(&service, &SimulationService::runningChanged);
+
+    service.startSimulation();
+    QTRY_COMPARE(server.received().size(), 1);
+    // The second patient's start is still pending.
+    QVERIFY(!service.patients()[1]->isRunningAnyDevice());
+    service.stopSimulation();
+
+    QVERIFY(!service.isRunning());
+    QCOMPARE(running.count(), 2);
+    QCOMPARE(running.at(1).at(0).toBool(), false);
+    for (const auto &patient : service.patients()) {
+        for (const auto &device : patient->devices) {
+            QVERIFY(!device->isRunning);
+            QVERIFY(!device->timer || !device->timer->isActive());
+        }
+    }
+    QVERIFY(!service.sender().isConnected());
+    QVERIFY(!service.sender().shouldReconnect());
+    QTRY_COMPARE(server.openConnectionCount(), 0);
+    QTest::qWait(5 * int(stagger.count()));
+    QCOMPARE(server.received().size(), 1);
+    QVERIFY(!service.patients()[1]->isRunningAnyDevice());
+
+    // Every enabled device starts again with the next run.
+    QCOMPARE(connectAndWait(service, server.port()), true);
+    service.startSimulation();
+    QTRY_VERIFY(service.patients()[1]->devices.back()->isRunning);
+    QTRY_COMPARE(server.payloadsOfConnection(1).size() >= 8, true);
+}
+
+void TestSimulationService::resetWhileRunningKeepsSending()
+{
+    MllpTestServer server;
+    QVERIFY(server.listen());
+    SimulationService service;
+    service.setIntervalSecond(10ms);
+    buildPatients(service.patients(), {QStringLiteral("S1000")});
+    Device &monitor = deviceOf(service, 0, DeviceType::monitor);
+    monitor.interval = 5;
+    QCOMPARE(connectAndWait(service, server.port()), true);
+    QSignalSpy statistics(&service, &SimulationService::statisticsChanged);
+
+    service.startSimulation();
+    QTRY_VERIFY(service.totalSent() >= 2);
+    const QByteArray firstId = MllpTestServer::headerField(server.received().first().payload, 10);
+    server.writeToClients(MllpTestServer::reply("AE", firstId));
+    QTRY_COMPARE(service.totalFailed(), 1);
+    statistics.clear();
+
+    service.resetStats();
+    QCOMPARE(statistics.count(), 1);
+    QVERIFY(service.isRunning());
+    QCOMPARE(service.totalAck(), 0);
+    QCOMPARE(service.totalFailed(), 0);
+    QCOMPARE(monitor.failedCount, 0);
+    QVERIFY(service.totalSent() <= 1);
+    QVERIFY(monitor.sentCount <= 1);
+
+    // A reply to a message written before the reset still counts.
+    const QByteArray secondId = MllpTestServer::headerField(server.received().at(1).payload, 10);
+    server.writeToClients(MllpTestServer::reply("AA", secondId));
+    QTRY_COMPARE(service.totalAck(), 1);
+    QCOMPARE(monitor.ackCount, 1);
+    QTRY_VERIFY(service.totalSent() >= 3);
+    QCOMPARE(monitor.sentCount, service.totalSent());
+    QVERIFY(monitor.timer->isActive());
+}
+
+void TestSimulationService::attributesRepliesAndFailuresToDevices()
+{
+    MllpTestServer server;
+    QVERIFY(server.listen());
+    server.setResponder([](const QByteArray &payload) -> QByteArray {
+        const QByteArray application = MllpTestServer::headerField(payload, 3);
+        const QByteArray id = MllpTestServer::headerField(payload, 10);
+        if (application == "MONITOR")
+            return MllpTestServer::reply("AA", id);
+        if (application == "VENTILATOR")
+            return MllpTestServer::reply("AE", id);
+        if (application == "BLOODGAS")
+            return MllpTestServer::reply("AR", id);
+        return {};
+    });
+    SimulationService service;
+    service.setStartStagger(10ms);
+    buildPatients(service.patients(), {QStringLiteral("S1111"), QStringLiteral("S1000")});
+    // Every message of the second patient carries a character outside ISO-8859-1.
+    service.patients()[1]->name = QStringLiteral("\u0141ukasz Nowak");
+    QCOMPARE(connectAndWait(service, server.port()), true);
+    _lines->clear();
+
+    service.startSimulation();
+    QTRY_COMPARE(service.totalAck() + service.totalFailed(), 4);
+    QTRY_COMPARE(server.received().size(), 4);
+    QTest::qWait(50);
+
+    struct Expected
+    {
+        size_t patient;
+        DeviceType type;
+        qint64 sent, ack, failed;
+    };
+    const Expected expectations[] = {
+        {0, DeviceType::monitor, 1, 1, 0},  {0, DeviceType::ventilator, 1, 0, 1},
+        {0, DeviceType::bloodGas, 1, 0, 1}, {0, DeviceType::infusion, 1, 0, 0},
+        {1, DeviceType::monitor, 0, 0, 1},
+    };
+    for (const Expected &e : expectations) {
+        const Device &device = deviceOf(service, e.patient, e.type);
+        const QByteArray where
+            = QByteArray::number(qulonglong(e.patient)) + ' ' + displayName(e.type).toLatin1();
+        QVERIFY2(device.sentCount == e.sent, where.constData());
+        QVERIFY2(device.ackCount == e.ack, where.constData());
+        QVERIFY2(device.failedCount == e.failed, where.constData());
+    }
+    QCOMPARE(service.totalSent(), 4);
+    QCOMPARE(service.totalAck(), 1);
+    QCOMPARE(service.totalFailed(), 3);
+    QCOMPARE(service.sender().pendingAcks(), 1);
+    QVERIFY(service.sender().isConnected());
+    QCOMPARE(
+        _lines->lines(),
+        QStringList {QStringLiteral("Send error: Cannot encode character U+0141 as ISO-8859-1")});
+    service.stopSimulation();
+}
+
+void TestSimulationService::countsOnlySentWithoutReplies_data()
+{
+    QTest::addColumn<QString>("protocol");
+    QTest::addColumn<bool>("waitForAck");
+    QTest::newRow("TCP without waiting") << tcp << false;
+    QTest::newRow("UDP") << udp << true;
+}
+
+void TestSimulationService::countsOnlySentWithoutReplies()
+{
+    QFETCH(QString, protocol);
+    QFETCH(bool, waitForAck);
+
+    MllpTestServer server;
+    UdpTestReceiver receiver;
+    QVERIFY(server.listen());
+    QVERIFY(receiver.bind());
+    server.setResponder(MllpTestServer::replyWith("AA"));
+    SimulationService service;
+    service.setStartStagger(10ms);
+    buildPatients(service.patients(), {QStringLiteral("S1111")});
+    QCOMPARE(connectAndWait(service, protocol == tcp ? server.port() : receiver.port(), protocol,
+                            waitForAck),
+             true);
+
+    service.startSimulation();
+    QTRY_COMPARE(server.received().size() + receiver.datagrams().size(), 4);
+    QTest::qWait(50);
+    QCOMPARE(service.totalSent(), 4);
+    QCOMPARE(service.totalAck(), 0);
+    QCOMPARE(service.totalFailed(), 0);
+    for (const auto &device : service.patients()[0]->devices) {
+        QCOMPARE(device->sentCount, 1);
+        QCOMPARE(device->ackCount, 0);
+    }
+    service.stopSimulation();
+}
+
+void TestSimulationService::buildsNothingWhileDisconnected()
+{
+    SimulationService service;
+    service.setStartStagger(10ms);
+    service.setIntervalSecond(2ms);
+    buildPatients(service.patients(), {QStringLiteral("S1111")});
+    int draws = 0;
+    for (const auto &device : service.patients()[0]->devices) {
+        device->setRandomSourceFactory([&draws] {
+            ++draws;
+            return makeSystemRandomSource();
+        });
+    }
+
+    service.startSimulation();
+    QTRY_VERIFY(service.patients()[0]->devices.back()->timer);
+    QTest::qWait(50);
+    QVERIFY(service.isRunning());
+    QCOMPARE(draws, 0);
+    QCOMPARE(service.totalSent(), 0);
+    QCOMPARE(service.totalFailed(), 0);
+    QCOMPARE(_lines->lines(), QStringList {});
+    service.stopSimulation();
+}
+
+void TestSimulationService::lostConnectionResumesAtTheNextTick()
+{
+    MllpTestServer server;
+    QVERIFY(server.listen());
+    SimulationService service;
+    service.setIntervalSecond(80ms);
+    service.sender().setReconnectDelay(20ms);
+    buildPatients(service.patients(), {QStringLiteral("S1000")});
+    Device &monitor = deviceOf(service, 0, DeviceType::monitor);
+    monitor.interval = 5; // 400 ms here
+    QCOMPARE(connectAndWait(service, server.port()), true);
+    QList<bool> connection;
+    service.sender().onConnectionChanged = [&connection](bool up) {
+        connection << up;
+    };
+
+    server.restartClock();
+    service.startSimulation();
+    QTRY_COMPARE(server.received().size(), 1);
+    QCOMPARE(service.sender().pendingAcks(), 1);
+    const QByteArray firstId = MllpTestServer::headerField(server.received().first().payload, 10);
+
+    server.closeClients();
+    QTRY_COMPARE(connection, (QList<bool> {false, true}));
+    QVERIFY(service.isRunning());
+    QVERIFY(monitor.isRunning);
+    QCOMPARE(service.sender().pendingAcks(), 0);
+    QCOMPARE(service.totalSent(), 1);
+    QCOMPARE(service.totalFailed(), 0);
+
+    // The message of the old connection is no longer awaited.
+    QTRY_COMPARE(server.connectionCount(), 2);
+    server.writeToClients(MllpTestServer::reply("AA", firstId));
+    QTest::qWait(30);
+    QCOMPARE(service.totalAck(), 0);
+
+    // Sending resumes with the timer's next tick, not with the reconnection.
+    server.setResponder(MllpTestServer::replyWith("AA"));
+    QTRY_COMPARE(server.payloadsOfConnection(1).size(), 1);
+    QVERIFY(server.received().last().elapsedMs >= 400 - 1);
+    QTRY_COMPARE(service.totalAck(), 1);
+    QCOMPARE(monitor.ackCount, 1);
+    QCOMPARE(service.totalSent(), 2);
+    service.stopSimulation();
+}
+
+void TestSimulationService::countsActivePatientsAndDevices()
+{
+    SimulationService service;
+    QCOMPARE(service.activePatients(), 0);
+    QCOMPARE(service.activeDevices(), 0);
+    buildPatients(service.patients(),
+                  {QStringLiteral("S1111"), QStringLiteral("U1011"), QStringLiteral("S0000")});
+    QCOMPARE(service.activePatients(), 2);
+    QCOMPARE(service.activeDevices(), 7);
+    service.patients()[0]->devices[0]->isEnabled = false;
+    QCOMPARE(service.activeDevices(), 6);
+}
+
+void TestSimulationService::disposeStopsAndDisconnects()
+{
+    MllpTestServer server;
+    QVERIFY(server.listen());
+    SimulationService service;
+    service.setStartStagger(10ms);
+    buildPatients(service.patients(), {QStringLiteral("S1111")});
+    QCOMPARE(connectAndWait(service, server.port()), true);
+    QList<bool> connection;
+    service.sender().onConnectionChanged = [&connection](bool up) {
+        connection << up;
+    };
+    service.startSimulation();
+    QTRY_COMPARE(server.received().size(), 4);
+
+    service.dispose();
+    QVERIFY(!service.isRunning());
+    QVERIFY(!service.sender().isConnected());
+    QVERIFY(!service.patients()[0]->isRunningAnyDevice());
+    // Once from the stop, then once each from disconnect and dispose.
+    QCOMPARE(connection, (QList<bool> {false, false, false}));
+    QTRY_COMPARE(server.openConnectionCount(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestSimulationService)
+#include "tst_simulation_service.moc"
