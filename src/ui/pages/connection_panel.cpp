@@ -1,0 +1,147 @@
+#include "pages/connection_panel.h"
+
+#include "app/theme.h"
+#include "l10n/app_localizations.h"
+#include "widgets/busy_indicator.h"
+#include "widgets/status_dot.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+const QString tcp = QStringLiteral("TCP");
+const QString udp = QStringLiteral("UDP");
+
+QLabel *boldLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(theme::font(14, true));
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+void setTextIfChanged(QLabel *label, const QString &text)
+{
+    if (label->text() != text)
+        label->setText(text);
+}
+
+} // namespace
+
+ConnectionPanel::ConnectionPanel(QWidget *parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("connectionPanel"));
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 12, 16, 12);
+    row->setSpacing(8);
+
+    auto *ipLabel = boldLabel(l10n.translate(QStringLiteral("targetIp")) % u':', this);
+    ipLabel->setObjectName(QStringLiteral("ipLabel"));
+    row->addWidget(ipLabel);
+    _ipField = new QLineEdit(this);
+    _ipField->setObjectName(QStringLiteral("ipField"));
+    _ipField->setFixedWidth(160);
+    ipLabel->setBuddy(_ipField);
+    QObject::connect(_ipField, &QLineEdit::textEdited, this, &ConnectionPanel::ipEdited);
+    row->addWidget(_ipField);
+    row->addSpacing(8);
+
+    auto *portLabel = boldLabel(l10n.translate(QStringLiteral("port")) % u':', this);
+    portLabel->setObjectName(QStringLiteral("portLabel"));
+    row->addWidget(portLabel);
+    _portField = new QLineEdit(this);
+    _portField->setObjectName(QStringLiteral("portField"));
+    // A hint for on-screen keyboards only: the text is read by the integer rule later.
+    _portField->setInputMethodHints(Qt::ImhPreferNumbers);
+    _portField->setFixedWidth(80);
+    portLabel->setBuddy(_portField);
+    QObject::connect(_portField, &QLineEdit::textEdited, this, &ConnectionPanel::portEdited);
+    row->addWidget(_portField);
+    row->addSpacing(12);
+
+    _tcpChoice = new QRadioButton(tcp, this);
+    _tcpChoice->setObjectName(QStringLiteral("tcpChoice"));
+    _udpChoice = new QRadioButton(udp, this);
+    _udpChoice->setObjectName(QStringLiteral("udpChoice"));
+    _protocolGroup = new QButtonGroup(this);
+    _protocolGroup->addButton(_tcpChoice);
+    _protocolGroup->addButton(_udpChoice);
+    for (QRadioButton *choice : {_tcpChoice, _udpChoice}) {
+        choice->setCursor(Qt::PointingHandCursor);
+        QObject::connect(choice, &QRadioButton::clicked, this,
+                         [this, choice] { Q_EMIT protocolChosen(choice->text()); });
+        row->addWidget(choice);
+    }
+    row->addSpacing(12);
+
+    _waitAckCheck = new QCheckBox(l10n.translate(QStringLiteral("waitForAck")), this);
+    _waitAckCheck->setObjectName(QStringLiteral("waitAckCheck"));
+    _waitAckCheck->setCursor(Qt::PointingHandCursor);
+    QObject::connect(_waitAckCheck, &QCheckBox::clicked, this, &ConnectionPanel::waitForAckToggled);
+    row->addWidget(_waitAckCheck);
+    row->addStretch(1);
+
+    _connectingMark = new QWidget(this);
+    _connectingMark->setObjectName(QStringLiteral("connectingMark"));
+    auto *connectingRow = new QHBoxLayout(_connectingMark);
+    connectingRow->setContentsMargins(0, 0, 12, 0);
+    connectingRow->setSpacing(8);
+    _connectingSpinner = new BusyIndicator(theme::primary(), 16, _connectingMark);
+    connectingRow->addWidget(_connectingSpinner);
+    auto *connectingText = new QLabel(QStringLiteral("Connecting..."), _connectingMark);
+    connectingText->setObjectName(QStringLiteral("connectingText"));
+    connectingText->setFont(theme::font(14));
+    theme::setTextColor(connectingText, theme::onSurfaceVariant());
+    connectingRow->addWidget(connectingText);
+    _connectingMark->hide();
+    row->addWidget(_connectingMark);
+
+    _indicator = new QWidget(this);
+    _indicator->setObjectName(QStringLiteral("connectionIndicator"));
+    auto *indicatorRow = new QHBoxLayout(_indicator);
+    indicatorRow->setContentsMargins(0, 0, 0, 0);
+    indicatorRow->setSpacing(8);
+    _indicatorDot = new StatusDot(12, _indicator);
+    _indicatorDot->setObjectName(QStringLiteral("connectionIndicatorDot"));
+    indicatorRow->addWidget(_indicatorDot);
+    _indicatorText = new QLabel(_indicator);
+    _indicatorText->setObjectName(QStringLiteral("connectionIndicatorText"));
+    _indicatorText->setFont(theme::font(14));
+    indicatorRow->addWidget(_indicatorText);
+    row->addWidget(_indicator);
+
+    showState({tcp, true, false, false});
+}
+
+ConnectionPanel::~ConnectionPanel() = default;
+
+void ConnectionPanel::showState(const State &state)
+{
+    // A stored transport that is neither choice (an edited store) shows neither as on.
+    const bool known = state.protocol == tcp || state.protocol == udp;
+    if (_protocolGroup->exclusive() != known)
+        _protocolGroup->setExclusive(known);
+    if (_tcpChoice->isChecked() != (state.protocol == tcp))
+        _tcpChoice->setChecked(state.protocol == tcp);
+    if (_udpChoice->isChecked() != (state.protocol == udp))
+        _udpChoice->setChecked(state.protocol == udp);
+    if (_waitAckCheck->isChecked() != state.waitForAck)
+        _waitAckCheck->setChecked(state.waitForAck);
+
+    if (_connectingMark->isVisibleTo(this) != state.isConnecting)
+        _connectingMark->setVisible(state.isConnecting);
+
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    _indicatorDot->setState(state.isConnected,
+                            state.isConnected ? theme::noticeGreen() : theme::grey());
+    setTextIfChanged(_indicatorText,
+                     l10n.translate(state.isConnected ? QStringLiteral("connected")
+                                                      : QStringLiteral("disconnected")));
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QFrame>
+#include <QString>
+
+class BusyIndicator;
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class StatusDot;
+
+// The strip along the top of the home page: target IP, port, transport, wait-for-ACK, and on the
+// right the connection indicator. It holds no state of its own: the page owns the values, reacts
+// to the edit signals and shows its state through showState. The two text fields are the page's
+// text holders; showState never touches them, so a refresh cannot disturb typing.
+class ConnectionPanel final : public QFrame
+{
+    Q_OBJECT
+
+public:
+    struct State
+    {
+        QString protocol;
+        bool waitForAck = true;
+        bool isConnected = false;
+        bool isConnecting = false;
+    };
+
+    explicit ConnectionPanel(QWidget *parent = nullptr);
+    ~ConnectionPanel() override;
+
+    QLineEdit *ipField() const { return _ipField; }
+    QLineEdit *portField() const { return _portField; }
+
+    void showState(const State &state);
+
+Q_SIGNALS:
+    // Emitted for the user's edits only, never for a text set by the page.
+    void ipEdited(const QString &text);
+    void portEdited(const QString &text);
+    void protocolChosen(const QString &protocol);
+    void waitForAckToggled(bool waitForAck);
+
+private:
+    QLineEdit *_ipField;
+    QLineEdit *_portField;
+    QRadioButton *_tcpChoice;
+    QRadioButton *_udpChoice;
+    QButtonGroup *_protocolGroup;
+    QCheckBox *_waitAckCheck;
+    QWidget *_connectingMark;
+    BusyIndicator *_connectingSpinner;
+    QWidget *_indicator;
+    StatusDot *_indicatorDot;
+    QLabel *_indicatorText;
+};

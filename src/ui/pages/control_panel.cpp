@@ -1,0 +1,155 @@
+#include "pages/control_panel.h"
+
+#include "app/theme.h"
+#include "l10n/app_localizations.h"
+#include "widgets/symbol_icon.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int buttonHeight = 48;
+constexpr int buttonIconSize = 20;
+
+void setTextIfChanged(QLabel *label, const QString &text)
+{
+    if (label->text() != text)
+        label->setText(text);
+}
+
+void setEnabledIfChanged(QWidget *widget, bool enabled)
+{
+    if (widget->isEnabled() != enabled)
+        widget->setEnabled(enabled);
+}
+
+// Tenths of a percent of ack / sent, an exact half rounded up. Exact in integers while the
+// product fits, which covers any count a run can reach; beyond that a long double is close enough.
+qint64 rateInTenths(qint64 sent, qint64 ack)
+{
+    constexpr qint64 most = std::numeric_limits<qint64>::max();
+    // floor(ack * 1000 / sent + 1/2), kept in integers by doubling both sides.
+    if (ack <= most / 4000 && sent <= most / 4)
+        return (2000 * ack + sent) / (2 * sent);
+    return qint64(std::floor(static_cast<long double>(ack) * 1000 / sent + 0.5L));
+}
+
+} // namespace
+
+ControlPanel::ControlPanel(QWidget *parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("controlPanel"));
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(12);
+
+    _startAllButton = _buildButton(QStringLiteral("startAll"), QStringLiteral("startAllButton"));
+    _startAllButton->setIcon(symbolIcon(Symbol::play, buttonIconSize, theme::white()));
+    QObject::connect(_startAllButton, &QPushButton::clicked, this, &ControlPanel::startAllClicked);
+    column->addWidget(_startAllButton);
+
+    _stopAllButton = _buildButton(QStringLiteral("stopAll"), QStringLiteral("stopAllButton"));
+    _stopAllButton->setIcon(symbolIcon(Symbol::stop, buttonIconSize, theme::white()));
+    QObject::connect(_stopAllButton, &QPushButton::clicked, this, &ControlPanel::stopAllClicked);
+    column->addWidget(_stopAllButton);
+
+    _resetAllButton = _buildButton(QStringLiteral("resetAll"), QStringLiteral("resetAllButton"));
+    _resetAllButton->setIcon(symbolIcon(Symbol::refresh, buttonIconSize, theme::primary()));
+    QObject::connect(_resetAllButton, &QPushButton::clicked, this, &ControlPanel::resetAllClicked);
+    column->addWidget(_resetAllButton);
+
+    auto *divider = new QFrame(this);
+    divider->setObjectName(QStringLiteral("controlDivider"));
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFixedHeight(1);
+    column->addSpacing(8);
+    column->addWidget(divider);
+    column->addSpacing(8);
+
+    auto *heading = new QLabel(l10n.translate(QStringLiteral("statistics")), this);
+    heading->setObjectName(QStringLiteral("statisticsHeading"));
+    heading->setFont(theme::font(18, true));
+    column->addWidget(heading);
+
+    auto *stats = new QVBoxLayout;
+    stats->setSpacing(8);
+    _totalSent = _buildStat(stats, QStringLiteral("totalSent"), QStringLiteral("statTotalSent"));
+    _ackReceived
+        = _buildStat(stats, QStringLiteral("ackReceived"), QStringLiteral("statAckReceived"));
+    _failed = _buildStat(stats, QStringLiteral("failed"), QStringLiteral("statFailed"));
+    _successRate
+        = _buildStat(stats, QStringLiteral("successRate"), QStringLiteral("statSuccessRate"));
+    _activePatients
+        = _buildStat(stats, QStringLiteral("activePatients"), QStringLiteral("statActivePatients"));
+    _activeDevices
+        = _buildStat(stats, QStringLiteral("activeDevices"), QStringLiteral("statActiveDevices"));
+    column->addLayout(stats);
+    column->addStretch(1);
+
+    showState({});
+}
+
+ControlPanel::~ControlPanel() = default;
+
+QPushButton *ControlPanel::_buildButton(const QString &key, const QString &objectName)
+{
+    auto *button = new QPushButton(AppLocalizations::of(this).translate(key), this);
+    button->setObjectName(objectName);
+    button->setFixedHeight(buttonHeight);
+    button->setIconSize(QSize(buttonIconSize, buttonIconSize));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    return button;
+}
+
+QLabel *ControlPanel::_buildStat(QVBoxLayout *column, const QString &key, const QString &objectName)
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(8);
+    auto *label = new QLabel(AppLocalizations::of(this).translate(key) % u':', this);
+    label->setObjectName(objectName % u"Label");
+    label->setFont(theme::font(14));
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    row->addWidget(label, 1);
+    auto *value = new QLabel(this);
+    value->setObjectName(objectName);
+    value->setFont(theme::font(14, true));
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    row->addWidget(value);
+    column->addLayout(row);
+    return value;
+}
+
+QString ControlPanel::successRateText(qint64 totalSent, qint64 totalAck)
+{
+    if (totalSent <= 0)
+        return QStringLiteral("0%");
+    const qint64 tenths = rateInTenths(totalSent, std::max<qint64>(totalAck, 0));
+    return QString::number(tenths / 10) % u'.' % QString::number(tenths % 10) % u'%';
+}
+
+void ControlPanel::showState(const State &state)
+{
+    setEnabledIfChanged(_startAllButton, !state.isRunning && !state.isConnecting);
+    // STOP ALL also abandons a connection attempt that does not end on its own.
+    setEnabledIfChanged(_stopAllButton, state.isRunning || state.isConnecting);
+
+    setTextIfChanged(_totalSent, QString::number(state.totalSent));
+    setTextIfChanged(_ackReceived, QString::number(state.totalAck));
+    setTextIfChanged(_failed, QString::number(state.totalFailed));
+    setTextIfChanged(_successRate, successRateText(state.totalSent, state.totalAck));
+    setTextIfChanged(_activePatients,
+                     QString::number(state.activePatients) % u'/'
+                         % QString::number(state.patientCount));
+    setTextIfChanged(_activeDevices,
+                     QString::number(state.activeDevices) % u'/'
+                         % QString::number(state.deviceCount));
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QFrame>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+// The right quarter of the home page: START ALL, STOP ALL, RESET ALL and the statistics. It holds
+// no state of its own; the page shows its state through showState.
+class ControlPanel final : public QFrame
+{
+    Q_OBJECT
+
+public:
+    struct State
+    {
+        bool isRunning = false;
+        bool isConnecting = false;
+        qint64 totalSent = 0;
+        qint64 totalAck = 0;
+        qint64 totalFailed = 0;
+        qint64 activePatients = 0;
+        qint64 patientCount = 0;
+        qint64 activeDevices = 0;
+        qint64 deviceCount = 0;
+    };
+
+    explicit ControlPanel(QWidget *parent = nullptr);
+    ~ControlPanel() override;
+
+    void showState(const State &state);
+
+    // "0%" before anything was sent, else acknowledgements per sent message in percent with one
+    // decimal, an exact half rounded up, e.g. "66.7%"; no cap at 100.
+    static QString successRateText(qint64 totalSent, qint64 totalAck);
+
+Q_SIGNALS:
+    void startAllClicked();
+    void stopAllClicked();
+    void resetAllClicked();
+
+private:
+    QPushButton *_buildButton(const QString &key, const QString &objectName);
+    QLabel *_buildStat(QVBoxLayout *column, const QString &key, const QString &objectName);
+
+    QPushButton *_startAllButton;
+    QPushButton *_stopAllButton;
+    QPushButton *_resetAllButton;
+    QLabel *_totalSent;
+    QLabel *_ackReceived;
+    QLabel *_failed;
+    QLabel *_successRate;
+    QLabel *_activePatients;
+    QLabel *_activeDevices;
+};

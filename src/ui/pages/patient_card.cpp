@@ -1,0 +1,249 @@
+#include "pages/patient_card.h"
+
+#include "app/theme.h"
+#include "l10n/app_localizations.h"
+#include "models/patient.h"
+#include "widgets/status_dot.h"
+#include "widgets/symbol_icon.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int deviceGap = 8;
+
+void setTextIfChanged(QLabel *label, const QString &text)
+{
+    if (label->text() != text)
+        label->setText(text);
+}
+
+void setEnabledIfChanged(QWidget *widget, bool enabled)
+{
+    if (widget->isEnabled() != enabled)
+        widget->setEnabled(enabled);
+}
+
+QString indexed(const char *name, int index)
+{
+    return QLatin1String(name) % u'_' % QString::number(index);
+}
+
+QToolButton *gearButton(int iconSize, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setProperty("gear", true);
+    button->setIcon(symbolIcon(Symbol::gear, iconSize, theme::onSurfaceVariant()));
+    button->setIconSize(QSize(iconSize, iconSize));
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+} // namespace
+
+PatientCard::PatientCard(int index, const Patient &patient, QWidget *parent)
+    : QFrame(parent), _index(index)
+{
+    setObjectName(indexed("patientCard", index));
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 12, 16, 12);
+    column->setSpacing(12);
+
+    auto *firstLine = new QHBoxLayout;
+    firstLine->setSpacing(8);
+    _check = new QCheckBox(this);
+    _check->setObjectName(indexed("patientCheck", index));
+    _check->setCursor(Qt::PointingHandCursor);
+    QObject::connect(_check, &QCheckBox::clicked, this, &PatientCard::selectionToggled);
+    firstLine->addWidget(_check);
+
+    _header = new QLabel(this);
+    _header->setObjectName(indexed("patientHeader", index));
+    _header->setFont(theme::font(16, true));
+    _header->setTextFormat(Qt::PlainText);
+    // Takes the free width, and a long name never widens the card.
+    _header->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    firstLine->addWidget(_header, 1);
+
+    _settings = gearButton(20, this);
+    _settings->setObjectName(indexed("patientSettings", index));
+    QObject::connect(_settings, &QToolButton::clicked, this, &PatientCard::settingsRequested);
+    firstLine->addWidget(_settings);
+
+    _statusMark = new StatusDot(12, this);
+    _statusMark->setObjectName(indexed("patientStatusMark", index));
+    firstLine->addWidget(_statusMark);
+    _status = new QLabel(this);
+    _status->setObjectName(indexed("patientStatus", index));
+    _status->setFont(theme::font(13, true));
+    firstLine->addWidget(_status);
+    column->addLayout(firstLine);
+
+    auto *secondLine = new QHBoxLayout;
+    secondLine->setSpacing(16);
+    secondLine->addWidget(_buildDeviceGrid(patient), 1);
+    _counters = new QWidget(this);
+    _counters->setObjectName(indexed("patientCounters", index));
+    auto *counters = new QVBoxLayout(_counters);
+    counters->setContentsMargins(0, 0, 0, 0);
+    counters->setSpacing(2);
+    _sent = _buildCounter(_counters, "patientSent");
+    _ack = _buildCounter(_counters, "patientAck");
+    _failed = _buildCounter(_counters, "patientFailed");
+    counters->addWidget(_sent);
+    counters->addWidget(_ack);
+    counters->addWidget(_failed);
+    _counters->hide();
+    secondLine->addWidget(_counters, 0, Qt::AlignTop);
+    column->addLayout(secondLine);
+
+    showPatient(patient, false);
+}
+
+PatientCard::~PatientCard() = default;
+
+QLabel *PatientCard::_buildCounter(QWidget *parent, const char *name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(indexed(name, _index));
+    label->setFont(theme::font(12));
+    theme::setTextColor(label, theme::onSurfaceVariant());
+    return label;
+}
+
+QWidget *PatientCard::_buildDeviceGrid(const Patient &patient)
+{
+    auto *grid = new QWidget(this);
+    grid->setObjectName(indexed("deviceGrid", _index));
+    grid->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto *rows = new QVBoxLayout(grid);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+
+    const int count = int(patient.devices.size());
+    const int firstRowCount = (count + 1) / 2;
+    // The local step that lays out one row of entries [from, to).
+    const auto buildRow = [&](int rowIndex, int from, int to) {
+        auto *rowWidget = new QWidget(grid);
+        rowWidget->setObjectName(indexed("deviceRow", _index) % u'_' % QString::number(rowIndex));
+        auto *row = new QHBoxLayout(rowWidget);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        for (int device = from; device < to; ++device)
+            _buildDeviceChip(row, device);
+        row->addStretch(1);
+        rows->addWidget(rowWidget);
+    };
+    buildRow(0, 0, firstRowCount);
+    if (count > firstRowCount) {
+        rows->addSpacing(deviceGap);
+        buildRow(1, firstRowCount, count);
+    }
+    return grid;
+}
+
+void PatientCard::_buildDeviceChip(QHBoxLayout *row, int device)
+{
+    const QString suffix = QString::number(_index) % u'_' % QString::number(device);
+    auto *chip = new QToolButton(row->parentWidget());
+    chip->setObjectName(QStringLiteral("deviceChip_") % suffix);
+    chip->setProperty("chip", true);
+    chip->setCheckable(true);
+    chip->setCursor(Qt::PointingHandCursor);
+    chip->setFont(theme::font(14));
+    QObject::connect(chip, &QToolButton::clicked, this,
+                     [this, device](bool checked) { Q_EMIT deviceToggled(device, checked); });
+    row->addWidget(chip);
+    _chips.push_back(chip);
+
+    auto *settings = gearButton(16, row->parentWidget());
+    settings->setObjectName(QStringLiteral("deviceSettings_") % suffix);
+    settings->setProperty("compact", true);
+    QObject::connect(settings, &QToolButton::clicked, this,
+                     [this, device] { Q_EMIT deviceSettingsRequested(device); });
+    row->addWidget(settings);
+    row->addSpacing(deviceGap);
+    _deviceSettings.push_back(settings);
+}
+
+QString PatientCard::headerText(const Patient &patient)
+{
+    return patient.name % QStringLiteral(" (") % patient.id % QStringLiteral(") | ")
+        % QString::number(patient.age) % QStringLiteral("y | ") % patient.gender
+        % QStringLiteral(" | ") % patient.service;
+}
+
+QString PatientCard::chipText(const Device &device)
+{
+    return symbol(device.type) % u' ' % displayName(device.type) % QStringLiteral(" (")
+        % QString::number(device.interval) % QStringLiteral("s)");
+}
+
+void PatientCard::showPatient(const Patient &patient, bool settingsLocked)
+{
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    const bool running = patient.isRunningAnyDevice();
+
+    if (_check->isChecked() != patient.isSelected)
+        _check->setChecked(patient.isSelected);
+    setTextIfChanged(_header, headerText(patient));
+    if (_header->toolTip() != _header->text())
+        _header->setToolTip(_header->text());
+    setEnabledIfChanged(_settings, !settingsLocked);
+    _statusMark->setState(running, running ? theme::noticeGreen() : theme::grey());
+    setTextIfChanged(
+        _status, l10n.translate(running ? QStringLiteral("running") : QStringLiteral("stopped")));
+    const QString statusColour
+        = QStringLiteral("color: %1;")
+              .arg(theme::css(running ? theme::noticeGreen() : theme::grey()));
+    if (_status->styleSheet() != statusColour)
+        _status->setStyleSheet(statusColour);
+
+    if (!patient.isSelected)
+        _setTint(theme::cardGrey());
+    else if (running)
+        _setTint(theme::cardGreen());
+    else
+        _setTint(theme::cardBlue());
+
+    if (_counters->isVisibleTo(this) != running)
+        _counters->setVisible(running);
+    if (running) {
+        setTextIfChanged(_sent,
+                         l10n.translate(QStringLiteral("sent")) % QStringLiteral(": ")
+                             % QString::number(patient.totalSent()));
+        setTextIfChanged(_ack,
+                         l10n.translate(QStringLiteral("ack")) % QStringLiteral(": ")
+                             % QString::number(patient.totalAck()));
+        setTextIfChanged(_failed,
+                         l10n.translate(QStringLiteral("failed")) % QStringLiteral(": ")
+                             % QString::number(patient.totalFailed()));
+    }
+
+    const std::size_t shown = std::min(_chips.size(), patient.devices.size());
+    for (std::size_t i = 0; i < shown; ++i) {
+        const Device &device = *patient.devices[i];
+        QToolButton *chip = _chips[i];
+        if (chip->isChecked() != device.isEnabled)
+            chip->setChecked(device.isEnabled);
+        const QString text = chipText(device);
+        if (chip->text() != text)
+            chip->setText(text);
+        setEnabledIfChanged(_deviceSettings[i], !settingsLocked);
+    }
+}
+
+void PatientCard::_setTint(const QColor &tint)
+{
+    if (tint == _tint)
+        return;
+    _tint = tint;
+    setStyleSheet(QStringLiteral("PatientCard { background: %1; border-radius: 12px; }")
+                      .arg(theme::css(tint)));
+}
