@@ -1,0 +1,219 @@
+#include "page_test_scope.h"
+#include "pages/settings_page.h"
+#include "services/settings_service.h"
+#include "widgets/notice_bar.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QtTest/QTest>
+
+#include <optional>
+
+// The page inside a window that has a notice bar, as the shell hosts it.
+class Host
+{
+public:
+    Host()
+    {
+        window.resize(1100, 700);
+        auto *layout = new QVBoxLayout(&window);
+        page = new SettingsPage;
+        layout->addWidget(page);
+        bar = new NoticeBar(&window);
+        bar->setDurationScale(0.01);
+        window.show();
+    }
+
+    template<typename T> T *find(const char *name) const
+    {
+        T *widget = window.findChild<T *>(QLatin1String(name));
+        if (!widget)
+            qFatal("no widget named %s", name);
+        return widget;
+    }
+
+    QLineEdit *ipField() const { return find<QLineEdit>("settingsIpField"); }
+    QLineEdit *portField() const { return find<QLineEdit>("settingsPortField"); }
+    QComboBox *protocolCombo() const { return find<QComboBox>("settingsProtocolCombo"); }
+    QCheckBox *waitAckCheck() const { return find<QCheckBox>("settingsWaitAckCheck"); }
+    QPushButton *saveButton() const { return find<QPushButton>("settingsSaveButton"); }
+
+    void replaceText(QLineEdit *field, const QString &text) const
+    {
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, text);
+    }
+
+    QWidget window;
+    SettingsPage *page = nullptr;
+    NoticeBar *bar = nullptr;
+};
+
+class TestSettingsPage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { _scope.freshStore(); }
+
+    void emptyStoreShowsDefaults();
+    void showsStoredValues();
+    void saveStoresTheFormAsShown();
+    void savePort_data();
+    void savePort();
+    void nothingStoredBeforeSave();
+    void editsSurviveUntilSaved();
+    void saveShowsTheSaveNotice();
+    void eachSaveShowsItsOwnNotice();
+
+private:
+    QStringList storedKeys() const
+    {
+        QSettings store(_scope.settingsFilePath(), QSettings::IniFormat);
+        return store.allKeys();
+    }
+
+    PageTestScope _scope;
+};
+
+void TestSettingsPage::emptyStoreShowsDefaults()
+{
+    Host host;
+    QCOMPARE(host.ipField()->text(), QStringLiteral("192.168.1.100"));
+    QCOMPARE(host.portField()->text(), QStringLiteral("2575"));
+    QCOMPARE(host.protocolCombo()->currentText(), QStringLiteral("TCP"));
+    QVERIFY(host.waitAckCheck()->isChecked());
+    QCOMPARE(host.saveButton()->text(), QStringLiteral("Save"));
+    QVERIFY(host.saveButton()->isEnabled());
+    QVERIFY(storedKeys().isEmpty());
+}
+
+void TestSettingsPage::showsStoredValues()
+{
+    SettingsService store;
+    store.saveIp(QStringLiteral("127.0.0.1"));
+    store.savePort(-7);
+    store.saveProtocol(QStringLiteral("UDP"));
+    store.saveWaitAck(false);
+
+    Host host;
+    QCOMPARE(host.ipField()->text(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(host.portField()->text(), QStringLiteral("-7"));
+    QCOMPARE(host.protocolCombo()->currentText(), QStringLiteral("UDP"));
+    QVERIFY(!host.waitAckCheck()->isChecked());
+}
+
+void TestSettingsPage::saveStoresTheFormAsShown()
+{
+    Host host;
+    QTest::mouseClick(host.saveButton(), Qt::LeftButton);
+
+    QSettings store(_scope.settingsFilePath(), QSettings::IniFormat);
+    QCOMPARE(store.value(QStringLiteral("target_ip")).toString(), QStringLiteral("192.168.1.100"));
+    QCOMPARE(store.value(QStringLiteral("target_port")).toLongLong(), 2575);
+    QCOMPARE(store.value(QStringLiteral("protocol")).toString(), QStringLiteral("TCP"));
+    QCOMPARE(store.value(QStringLiteral("wait_ack")).toBool(), true);
+    QCOMPARE(store.allKeys().size(), 4);
+}
+
+void TestSettingsPage::savePort_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<qint64>("stored");
+
+    QTest::newRow("blanks around") << QStringLiteral("  3000  ") << qint64(3000);
+    QTest::newRow("0x prefix") << QStringLiteral("0xBB8") << qint64(3000);
+    QTest::newRow("letter among digits") << QStringLiteral("30a0") << qint64(2575);
+    QTest::newRow("empty") << QString() << qint64(2575);
+    QTest::newRow("twenty digits") << QStringLiteral("12345678901234567890") << qint64(2575);
+    QTest::newRow("minus five") << QStringLiteral("-5") << qint64(-5);
+    QTest::newRow("zero, no range check") << QStringLiteral("0") << qint64(0);
+    QTest::newRow("above 65535, no range check") << QStringLiteral("70000") << qint64(70000);
+}
+
+void TestSettingsPage::savePort()
+{
+    QFETCH(QString, typed);
+    QFETCH(qint64, stored);
+
+    Host host;
+    host.replaceText(host.portField(), typed);
+    QTest::mouseClick(host.saveButton(), Qt::LeftButton);
+
+    QCOMPARE(SettingsService().getPort(), stored);
+    // The field keeps what was typed, also when the fallback was stored.
+    QCOMPARE(host.portField()->text(), typed);
+}
+
+void TestSettingsPage::nothingStoredBeforeSave()
+{
+    Host host;
+    host.replaceText(host.ipField(), QStringLiteral("10.0.0.9"));
+    host.replaceText(host.portField(), QStringLiteral("4000"));
+    host.protocolCombo()->setFocus();
+    QTest::keyClick(host.protocolCombo(), Qt::Key_Down);
+    // On the label: the box and its text both toggle.
+    QCheckBox *check = host.waitAckCheck();
+    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(40, check->height() / 2));
+    QCOMPARE(host.protocolCombo()->currentText(), QStringLiteral("UDP"));
+    QVERIFY(!host.waitAckCheck()->isChecked());
+
+    QVERIFY(storedKeys().isEmpty());
+
+    QTest::mouseClick(host.saveButton(), Qt::LeftButton);
+    SettingsService store;
+    QCOMPARE(store.getIp(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(store.getPort(), 4000);
+    QCOMPARE(store.getProtocol(), QStringLiteral("UDP"));
+    QCOMPARE(store.getWaitAck(), false);
+}
+
+void TestSettingsPage::editsSurviveUntilSaved()
+{
+    // The IP is stored exactly as typed: not trimmed, not checked, empty allowed.
+    Host host;
+    host.replaceText(host.ipField(), QStringLiteral(" not an address "));
+    QTest::mouseClick(host.saveButton(), Qt::LeftButton);
+    QCOMPARE(SettingsService().getIp(), QStringLiteral(" not an address "));
+
+    host.replaceText(host.ipField(), QString());
+    QTest::mouseClick(host.saveButton(), Qt::LeftButton);
+    QCOMPARE(SettingsService().getIp(), QString());
+}
+
+void TestSettingsPage::saveShowsTheSaveNotice()
+{
+    Host host;
+    QSignalSpy saved(host.page, &SettingsPage::settingsSaved);
+    auto *noticeText = host.find<QLabel>("noticeText");
+    QVERIFY(!host.bar->isVisible());
+
+    QTest::mouseClick(host.saveButton(), Qt::LeftButton);
+
+    QCOMPARE(saved.size(), 1);
+    QVERIFY(host.bar->isVisible());
+    QCOMPARE(noticeText->text(), QStringLiteral("Save"));
+    // Shown for 4 s, shortened here a hundredfold.
+    QTRY_VERIFY_WITH_TIMEOUT(!host.bar->isVisible(), 2000);
+}
+
+void TestSettingsPage::eachSaveShowsItsOwnNotice()
+{
+    Host host;
+    QSignalSpy shown(host.bar, &NoticeBar::noticeShown);
+    QTest::mouseClick(host.saveButton(), Qt::LeftButton);
+    QTest::mouseClick(host.saveButton(), Qt::LeftButton);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(host.bar->pendingCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 2, 2000);
+}
+
+QTEST_MAIN(TestSettingsPage)
+#include "tst_settings_page.moc"
