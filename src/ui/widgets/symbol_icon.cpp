@@ -75,33 +75,43 @@ QPainterPath stopPath()
     return path;
 }
 
-// An arrow head at the end of an arc, pointing along the direction of travel.
-QPainterPath arrowHead(QPointF tip, qreal directionDegrees, qreal length)
+// A point on the circle of the given radius around the grid's centre; degrees count
+// anticlockwise from three o'clock, as QPainter::drawArc does.
+QPointF onCircle(qreal radius, qreal degrees)
 {
-    const qreal angle = qDegreesToRadians(directionDegrees);
-    const QPointF back(-qCos(angle) * length, qSin(angle) * length);
-    const QPointF side(-qSin(angle) * length * 0.6, -qCos(angle) * length * 0.6);
+    const qreal a = qDegreesToRadians(degrees);
+    return {12 + radius * qCos(a), 12 - radius * qSin(a)};
+}
+
+// A triangular arrow head whose base is centred on the end of an arc at the given angle and
+// which points along the arc's direction of travel.
+QPainterPath arcArrowHead(qreal radius, qreal degrees, bool anticlockwise, qreal length,
+                          qreal halfWidth)
+{
+    const qreal a = qDegreesToRadians(degrees);
+    // Tangent in screen coordinates (y grows downwards).
+    QPointF direction = anticlockwise ? QPointF(-qSin(a), -qCos(a)) : QPointF(qSin(a), qCos(a));
+    const QPointF across(-direction.y(), direction.x());
+    const QPointF base = onCircle(radius, degrees);
     QPainterPath path;
-    path.moveTo(tip);
-    path.lineTo(tip + back + side);
-    path.lineTo(tip + back - side);
+    path.moveTo(base + direction * length);
+    path.lineTo(base + across * halfWidth);
+    path.lineTo(base - across * halfWidth);
     path.closeSubpath();
     return path;
 }
 
 void drawRefresh(QPainter &painter, const QColor &color)
 {
-    QPen pen(color, 2.2, Qt::SolidLine, Qt::FlatCap);
-    painter.setPen(pen);
+    // An arc travelling clockwise from the right over the bottom and the top, ending at the upper
+    // right in an arrow head.
+    constexpr qreal radius = 7;
+    painter.setPen(QPen(color, 2.2, Qt::SolidLine, Qt::FlatCap));
     painter.setBrush(Qt::NoBrush);
-    const QRectF circle(5, 5, 14, 14);
-    painter.drawArc(circle, 45 * 16, 290 * 16);
+    painter.drawArc(QRectF(12 - radius, 12 - radius, 2 * radius, 2 * radius), 60 * 16, 280 * 16);
     painter.setPen(Qt::NoPen);
     painter.setBrush(color);
-    // The arc ends at 45 degrees (upper right), travelling anticlockwise into its start.
-    const qreal end = qDegreesToRadians(45.0);
-    const QPointF tip(12 + 7 * qCos(end) + 1.2, 12 - 7 * qSin(end) - 1.6);
-    painter.drawPath(arrowHead(tip + QPointF(1.0, 1.4), 90, 5));
+    painter.drawPath(arcArrowHead(radius, 60, false, 3.6, 3.4));
 }
 
 void drawScreenRotation(QPainter &painter, const QColor &color)
@@ -118,20 +128,16 @@ void drawScreenRotation(QPainter &painter, const QColor &color)
     painter.drawRect(QRectF(-1.5, 5, 3, 1));
     painter.restore();
 
+    constexpr qreal radius = 10.5;
     painter.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::FlatCap));
     painter.setBrush(Qt::NoBrush);
-    const QRectF circle(1.5, 1.5, 21, 21);
-    painter.drawArc(circle, 100 * 16, 60 * 16); // upper left, anticlockwise to the left
-    painter.drawArc(circle, 280 * 16, 60 * 16); // lower right
+    const QRectF circle(12 - radius, 12 - radius, 2 * radius, 2 * radius);
+    painter.drawArc(circle, 95 * 16, 60 * 16); // upper left
+    painter.drawArc(circle, 275 * 16, 60 * 16); // lower right
     painter.setPen(Qt::NoPen);
     painter.setBrush(color);
-    auto onCircle = [](qreal degrees) {
-        const qreal a = qDegreesToRadians(degrees);
-        return QPointF(12 + 10.5 * qCos(a), 12 - 10.5 * qSin(a));
-    };
-    // Heads at the anticlockwise ends, pointing along the tangent.
-    painter.drawPath(arrowHead(onCircle(160) + QPointF(-0.3, 1.2), 250, 3.5));
-    painter.drawPath(arrowHead(onCircle(340) + QPointF(0.3, -1.2), 70, 3.5));
+    painter.drawPath(arcArrowHead(radius, 155, true, 2.8, 2.4));
+    painter.drawPath(arcArrowHead(radius, 335, true, 2.8, 2.4));
 }
 
 } // namespace
