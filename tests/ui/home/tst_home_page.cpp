@@ -1,0 +1,998 @@
+#include "app/main_screen.h"
+#include "app/theme.h"
+#include "diagnostics_capture.h"
+#include "mllp_test_server.h"
+#include "models/patient.h"
+#include "page_test_scope.h"
+#include "pages/control_panel.h"
+#include "pages/home_page.h"
+#include "pages/patient_card.h"
+#include "services/patient_document.h"
+#include "services/sender_service.h"
+#include "services/settings_service.h"
+#include "services/simulation_service.h"
+#include "widgets/device_settings_dialog.h"
+#include "widgets/notice_bar.h"
+#include "widgets/patient_settings_dialog.h"
+#include "widgets/status_dot.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtTest/QTest>
+
+#include <memory>
+#include <optional>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Notice
+{
+    QString text;
+    QColor color;
+    int durationMs; // as scaled by the bar
+};
+
+// The bar shows notices at 1/100 of their time, so 4 s reads 40 and 2 s reads 20.
+constexpr qreal noticeScale = 0.01;
+
+const QString connectedText = QStringLiteral("Connected");
+const QString failedText = QStringLiteral("Connection failed");
+const QString lostText = QStringLiteral("Connection lost, reconnecting...");
+
+// A document of three patients: four devices, three devices, none.
+QString threePatientsDocument()
+{
+    return QStringLiteral(
+        R"({"patients":[)"
+        R"({"id":"P001","name":"John Doe","age":45,"gender":"M","service":"ICU","devices":[)"
+        R"({"type":"Monitor","interval":10},{"type":"Ventilator","interval":15},)"
+        R"({"type":"Blood Gas","interval":60},{"type":"Infusion Pump","interval":30}]},)"
+        R"({"id":"P002","name":"Mary Major","age":71,"gender":"F","service":"CCU","devices":[)"
+        R"({"type":"Infusion Pump","interval":20},{"type":"Monitor","interval":5},)"
+        R"({"type":"Ventilator","interval":600}]},)"
+        R"({"id":"P003","name":"Empty Bed","age":0,"gender":"M","service":"ER","devices":[]})"
+        R"(]})");
+}
+
+} // namespace
+
+// The home page inside a window with a notice bar, as the shell hosts it, on a store of its own.
+// Every START ALL goes to a loopback listener of the test; timings are shortened by the seams.
+class TstHomePage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void startsWithTheStoredSettings();
+    void showsTheDefaultPatientOnAnEmptyStore();
+    void eachEditIsStoredAtOnce();
+    void refreshLeavesTypingAlone();
+
+    void startAllAgainstAListener();
+    void startAllAgainstARefusedPort();
+    void startAllWithPortLettersUses2575();
+    void udpConnectsWithoutAListener();
+    void secondStartShowsTwoConnectedNotices();
+    void connectionLostAndRecovered();
+    void stopAllAbandonsAHangingAttempt();
+    void nothingAfterThePageHasGone();
+
+    void successRateText_data();
+    void successRateText();
+    void failedAndAckFollowTheReplies();
+    void resetAllWhileRunning();
+    void activeCountsFollowTheSwitches();
+    void switchesWhileRunning();
+
+    void cardsFollowTheStoredList();
+    void deviceGrid_data();
+    void deviceGrid();
+    void settingsButtonsOnlyWhileStopped();
+    void patientDialogSaveWritesTheListOnce();
+    void deviceDialogSaveWritesTheList();
+    void cancelWritesNothing_data();
+    void cancelWritesNothing();
+    void restartShowsTheEditedPatients();
+    void settingsPageSaveShowsInTheHomePanel();
+
+private:
+    HomePage &createPage();
+    void destroyPage();
+    template<typename T> T *find(const QString &name) const
+    {
+        T *widget = _window->findChild<T *>(name);
+        if (!widget)
+            qFatal("no widget named %s", qPrintable(name));
+        return widget;
+    }
+    QString text(const QString &label) const { return find<QLabel>(label)->text(); }
+    void click(const QString &name) const;
+    void retype(const QString &field, const QString &text) const;
+    // Points the page at a loopback port; every START ALL of these tests is preceded by it.
+    void setTarget(quint16 port) const;
+    void startAgainst(MllpTestServer &server);
+    QString storedPatients() const { return SettingsService().getPatientsData(); }
+    QStringList noticeTexts() const;
+
+    std::unique_ptr<PageTestScope> _scope = std::make_unique<PageTestScope>();
+    // The sender's and the dialogs' lines stay out of the test log.
+    std::unique_ptr<DiagnosticsCapture> _diagnostics;
+    std::unique_ptr<QWidget> _window;
+    QVBoxLayout *_layout = nullptr;
+    NoticeBar *_bar = nullptr;
+    HomePage *_page = nullptr;
+    QList<Notice> _notices;
+};
+
+void TstHomePage::init()
+{
+    _scope->freshStore();
+    _diagnostics = std::make_unique<DiagnosticsCapture>();
+    _notices.clear();
+    _window = std::make_unique<QWidget>();
+    _window->resize(1280, 800);
+    _layout = new QVBoxLayout(_window.get());
+    _layout->setContentsMargins(0, 0, 0, 0);
+    _bar = new NoticeBar(_window.get());
+    _bar->setDurationScale(noticeScale);
+    auto *timer = _bar->findChild<QTimer *>();
+    QVERIFY(timer);
+    QObject::connect(_bar, &NoticeBar::noticeShown, this, [this, timer](const QString &text) {
+        _notices.append({text, _bar->currentColor(), timer->interval()});
+    });
+}
+
+void TstHomePage::cleanup()
+{
+    destroyPage();
+    _window.reset();
+    _diagnostics.reset();
+}
+
+HomePage &TstHomePage::createPage()
+{
+    _page = new HomePage;
+    _layout->addWidget(_page);
+    // Laid out now, so that clicks land where a user would see the widgets.
+    _window->show();
+    _page->show();
+    _layout->activate();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    _page->setRefreshInterval(20ms);
+    SimulationService &simulation = _page->simulationService();
+    simulation.setStartStagger(5ms);
+    // A monitor's 10 s become 100 ms.
+    simulation.setIntervalSecond(10ms);
+    simulation.sender().setReconnectDelay(30ms);
+    return *_page;
+}
+
+void TstHomePage::destroyPage()
+{
+    delete _page;
+    _page = nullptr;
+}
+
+void TstHomePage::click(const QString &name) const
+{
+    QWidget *widget = find<QWidget>(name);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void TstHomePage::retype(const QString &field, const QString &text) const
+{
+    auto *edit = find<QLineEdit>(field);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+void TstHomePage::setTarget(quint16 port) const
+{
+    retype(QStringLiteral("ipField"), QStringLiteral("127.0.0.1"));
+    retype(QStringLiteral("portField"), QString::number(port));
+}
+
+void TstHomePage::startAgainst(MllpTestServer &server)
+{
+    setTarget(server.port());
+    click(QStringLiteral("startAllButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(_page->simulationService().isRunning(), 2000);
+}
+
+QStringList TstHomePage::noticeTexts() const
+{
+    QStringList texts;
+    for (const Notice &notice : _notices)
+        texts.append(notice.text);
+    return texts;
+}
+
+void TstHomePage::startsWithTheStoredSettings()
+{
+    {
+        SettingsService store;
+        store.saveIp(QStringLiteral("127.0.0.1"));
+        store.savePort(7001);
+        store.saveProtocol(QStringLiteral("UDP"));
+        store.saveWaitAck(false);
+    }
+    createPage();
+    QCOMPARE(find<QLineEdit>(QStringLiteral("ipField"))->text(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(find<QLineEdit>(QStringLiteral("portField"))->text(), QStringLiteral("7001"));
+    QVERIFY(find<QRadioButton>(QStringLiteral("udpChoice"))->isChecked());
+    QVERIFY(!find<QRadioButton>(QStringLiteral("tcpChoice"))->isChecked());
+    QVERIFY(!find<QCheckBox>(QStringLiteral("waitAckCheck"))->isChecked());
+}
+
+void TstHomePage::showsTheDefaultPatientOnAnEmptyStore()
+{
+    createPage();
+    // The connection panel, left to right.
+    QCOMPARE(text(QStringLiteral("ipLabel")), QStringLiteral("Target IP:"));
+    QCOMPARE(find<QLineEdit>(QStringLiteral("ipField"))->text(), QStringLiteral("192.168.1.100"));
+    QCOMPARE(text(QStringLiteral("portLabel")), QStringLiteral("Port:"));
+    QCOMPARE(find<QLineEdit>(QStringLiteral("portField"))->text(), QStringLiteral("2575"));
+    QVERIFY(find<QLineEdit>(QStringLiteral("portField"))->inputMethodHints()
+            & Qt::ImhPreferNumbers);
+    QVERIFY(find<QRadioButton>(QStringLiteral("tcpChoice"))->isChecked());
+    QVERIFY(!find<QRadioButton>(QStringLiteral("udpChoice"))->isChecked());
+    QCOMPARE(find<QCheckBox>(QStringLiteral("waitAckCheck"))->text(),
+             QStringLiteral("Wait for ACK"));
+    QVERIFY(find<QCheckBox>(QStringLiteral("waitAckCheck"))->isChecked());
+    QCOMPARE(text(QStringLiteral("connectionIndicatorText")), QStringLiteral("Disconnected"));
+    QVERIFY(!find<StatusDot>(QStringLiteral("connectionIndicatorDot"))->isFilled());
+    QVERIFY(!find<QWidget>(QStringLiteral("connectingMark"))->isVisible());
+
+    // The control panel.
+    QCOMPARE(find<QPushButton>(QStringLiteral("startAllButton"))->text(),
+             QStringLiteral("START ALL"));
+    QCOMPARE(find<QPushButton>(QStringLiteral("stopAllButton"))->text(),
+             QStringLiteral("STOP ALL"));
+    QCOMPARE(find<QPushButton>(QStringLiteral("resetAllButton"))->text(),
+             QStringLiteral("RESET ALL"));
+    QCOMPARE(find<QPushButton>(QStringLiteral("startAllButton"))->height(), 48);
+    QVERIFY(find<QPushButton>(QStringLiteral("startAllButton"))->isEnabled());
+    QVERIFY(!find<QPushButton>(QStringLiteral("stopAllButton"))->isEnabled());
+    QVERIFY(find<QPushButton>(QStringLiteral("resetAllButton"))->isEnabled());
+    QCOMPARE(text(QStringLiteral("statisticsHeading")), QStringLiteral("Statistics"));
+    const QList<std::pair<QString, QString>> stats = {
+        {QStringLiteral("statTotalSent"), QStringLiteral("Total Sent:")},
+        {QStringLiteral("statAckReceived"), QStringLiteral("ACK Received:")},
+        {QStringLiteral("statFailed"), QStringLiteral("Failed:")},
+        {QStringLiteral("statSuccessRate"), QStringLiteral("Success Rate:")},
+        {QStringLiteral("statActivePatients"), QStringLiteral("Active Patients:")},
+        {QStringLiteral("statActiveDevices"), QStringLiteral("Active Devices:")},
+    };
+    for (const auto &[value, label] : stats)
+        QCOMPARE(text(value % u"Label"), label);
+    QCOMPARE(text(QStringLiteral("statTotalSent")), QStringLiteral("0"));
+    QCOMPARE(text(QStringLiteral("statAckReceived")), QStringLiteral("0"));
+    QCOMPARE(text(QStringLiteral("statFailed")), QStringLiteral("0"));
+    QCOMPARE(text(QStringLiteral("statSuccessRate")), QStringLiteral("0%"));
+    QCOMPARE(text(QStringLiteral("statActivePatients")), QStringLiteral("1/1"));
+    QCOMPARE(text(QStringLiteral("statActiveDevices")), QStringLiteral("4/4"));
+
+    // Three quarters for the patients, one for the control panel.
+    const qreal ratio = qreal(find<QWidget>(QStringLiteral("patientsPanel"))->width())
+        / find<QWidget>(QStringLiteral("controlPanel"))->width();
+    QVERIFY2(qAbs(ratio - 3.0) < 0.1, qPrintable(QString::number(ratio)));
+
+    // The default patient's card.
+    QCOMPARE(text(QStringLiteral("patientHeader_0")),
+             QStringLiteral("John Doe (P001) | 45y | M | ICU"));
+    QVERIFY(find<QCheckBox>(QStringLiteral("patientCheck_0"))->isChecked());
+    QCOMPARE(text(QStringLiteral("patientStatus_0")), QStringLiteral("STOPPED"));
+    QVERIFY(!find<StatusDot>(QStringLiteral("patientStatusMark_0"))->isFilled());
+    QVERIFY(!find<QWidget>(QStringLiteral("patientCounters_0"))->isVisible());
+    QCOMPARE(find<PatientCard>(QStringLiteral("patientCard_0"))->tint(), theme::cardBlue());
+    const QStringList chips = {
+        QStringLiteral("\U0001F4CA Monitor (10s)"),
+        QStringLiteral("\U0001FAC1 Ventilator (30s)"),
+        QStringLiteral("\U0001FA78 Blood Gas (300s)"),
+        QStringLiteral("\U0001F489 Infusion Pump (60s)"),
+    };
+    for (int i = 0; i < chips.size(); ++i) {
+        auto *chip = find<QToolButton>(QStringLiteral("deviceChip_0_%1").arg(i));
+        QCOMPARE(chip->text(), chips[i]);
+        QVERIFY(chip->isChecked());
+        QVERIFY(find<QToolButton>(QStringLiteral("deviceSettings_0_%1").arg(i))->isEnabled());
+    }
+    // Nothing was tried and nothing was written.
+    QVERIFY(_notices.isEmpty());
+    QCOMPARE(storedPatients(), QString());
+}
+
+void TstHomePage::eachEditIsStoredAtOnce()
+{
+    createPage();
+    SettingsService store;
+
+    retype(QStringLiteral("ipField"), QStringLiteral("not an address"));
+    QCOMPARE(store.getIp(), QStringLiteral("not an address"));
+
+    auto *port = find<QLineEdit>(QStringLiteral("portField"));
+    port->setFocus();
+    port->selectAll();
+    QTest::keyClick(port, Qt::Key_Backspace);
+    // Cleared: not an integer yet, so the fallback is stored.
+    QCOMPARE(store.getPort(), 2575);
+    QTest::keyClicks(port, QStringLiteral("26"));
+    QCOMPARE(store.getPort(), 26);
+    QTest::keyClicks(port, QStringLiteral("00"));
+    QCOMPARE(store.getPort(), 2600);
+    QTest::keyClicks(port, QStringLiteral("x"));
+    QCOMPARE(store.getPort(), 2575);
+    // The field keeps what was typed.
+    QCOMPARE(port->text(), QStringLiteral("2600x"));
+
+    click(QStringLiteral("udpChoice"));
+    QCOMPARE(store.getProtocol(), QStringLiteral("UDP"));
+    QVERIFY(!find<QRadioButton>(QStringLiteral("tcpChoice"))->isChecked());
+    click(QStringLiteral("tcpChoice"));
+    QCOMPARE(store.getProtocol(), QStringLiteral("TCP"));
+
+    click(QStringLiteral("waitAckCheck"));
+    QCOMPARE(store.getWaitAck(), false);
+    click(QStringLiteral("waitAckCheck"));
+    QCOMPARE(store.getWaitAck(), true);
+
+    // Only connection values: the patient list is not written by any of this.
+    QCOMPARE(storedPatients(), QString());
+}
+
+void TstHomePage::refreshLeavesTypingAlone()
+{
+    createPage();
+    auto *ip = find<QLineEdit>(QStringLiteral("ipField"));
+    auto *chip = find<QToolButton>(QStringLiteral("deviceChip_0_0"));
+    ip->setFocus();
+    ip->selectAll();
+    QTest::keyClick(ip, Qt::Key_Backspace);
+    QTest::keyClicks(ip, QStringLiteral("127.0"));
+    QTest::keyClick(ip, Qt::Key_Left);
+    // Several refreshes go by while the user pauses.
+    QTest::qWait(100);
+    QVERIFY(ip->hasFocus());
+    QCOMPARE(ip->cursorPosition(), 4);
+    QTest::keyClick(ip, Qt::Key_End);
+    QTest::keyClicks(ip, QStringLiteral(".0.1"));
+    QCOMPARE(ip->text(), QStringLiteral("127.0.0.1"));
+    // The same widgets are updated, not rebuilt.
+    QCOMPARE(find<QToolButton>(QStringLiteral("deviceChip_0_0")), chip);
+}
+
+void TstHomePage::startAllAgainstAListener()
+{
+    MllpTestServer server;
+    server.setResponder(MllpTestServer::replyWith("AA"));
+    QVERIFY(server.listen());
+    createPage();
+    setTarget(server.port());
+    click(QStringLiteral("startAllButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(_page->simulationService().isRunning(), 2000);
+    QVERIFY(!find<QWidget>(QStringLiteral("connectingMark"))->isVisible());
+    QCOMPARE(text(QStringLiteral("connectionIndicatorText")), QStringLiteral("Connected"));
+    QVERIFY(find<StatusDot>(QStringLiteral("connectionIndicatorDot"))->isFilled());
+    QCOMPARE(_notices.size(), 1);
+    QCOMPARE(_notices[0].text, connectedText);
+    QCOMPARE(_notices[0].color, theme::noticeGreen());
+    QCOMPARE(_notices[0].durationMs, 40);
+    QVERIFY(!find<QPushButton>(QStringLiteral("startAllButton"))->isEnabled());
+    QVERIFY(find<QPushButton>(QStringLiteral("stopAllButton"))->isEnabled());
+    QVERIFY(find<QPushButton>(QStringLiteral("resetAllButton"))->isEnabled());
+
+    // START ALL stored the four values it used.
+    SettingsService store;
+    QCOMPARE(store.getIp(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(store.getPort(), server.port());
+    QCOMPARE(store.getProtocol(), QStringLiteral("TCP"));
+    QCOMPARE(store.getWaitAck(), true);
+
+    // Messages flow and the page counts them at its refresh.
+    QTRY_COMPARE_WITH_TIMEOUT(text(QStringLiteral("patientStatus_0")), QStringLiteral("RUNNING"),
+                              1000);
+    QVERIFY(find<StatusDot>(QStringLiteral("patientStatusMark_0"))->isFilled());
+    QCOMPARE(find<PatientCard>(QStringLiteral("patientCard_0"))->tint(), theme::cardGreen());
+    QTRY_VERIFY_WITH_TIMEOUT(text(QStringLiteral("statTotalSent")).toInt() >= 6, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(text(QStringLiteral("statAckReceived")).toInt() >= 6, 3000);
+    QVERIFY(find<QWidget>(QStringLiteral("patientCounters_0"))->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(text(QStringLiteral("patientSent_0")).startsWith(u"Sent: ")
+                                 && text(QStringLiteral("patientSent_0")).mid(6).toInt() >= 6,
+                             2000);
+    QVERIFY(text(QStringLiteral("patientAck_0")).startsWith(u"ACK: "));
+    QCOMPARE(text(QStringLiteral("patientFailed_0")), QStringLiteral("Failed: 0"));
+    QVERIFY(!server.payloads().isEmpty());
+    QVERIFY(server.payloads().first().startsWith("MSH|"));
+
+    click(QStringLiteral("stopAllButton"));
+    QVERIFY(!_page->simulationService().isRunning());
+    QCOMPARE(text(QStringLiteral("connectionIndicatorText")), QStringLiteral("Disconnected"));
+    QVERIFY(!find<StatusDot>(QStringLiteral("connectionIndicatorDot"))->isFilled());
+    QVERIFY(find<QPushButton>(QStringLiteral("startAllButton"))->isEnabled());
+    QVERIFY(!find<QPushButton>(QStringLiteral("stopAllButton"))->isEnabled());
+    QCOMPARE(text(QStringLiteral("patientStatus_0")), QStringLiteral("STOPPED"));
+    QVERIFY(!find<QWidget>(QStringLiteral("patientCounters_0"))->isVisible());
+    QCOMPARE(find<PatientCard>(QStringLiteral("patientCard_0"))->tint(), theme::cardBlue());
+    QTRY_COMPARE(server.openConnectionCount(), 0);
+    // Stopping shows no notice; the counts stay.
+    QTest::qWait(50);
+    QCOMPARE(noticeTexts(), QStringList {connectedText});
+    QVERIFY(text(QStringLiteral("statTotalSent")).toInt() >= 6);
+}
+
+void TstHomePage::startAllAgainstARefusedPort()
+{
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        port = probe.serverPort();
+    }
+    createPage();
+    setTarget(port);
+    click(QStringLiteral("startAllButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(_notices.size(), 1, 2000);
+    QCOMPARE(_notices[0].text, failedText);
+    QCOMPARE(_notices[0].color, theme::noticeRed());
+    QCOMPARE(_notices[0].durationMs, 40);
+    QVERIFY(!_page->simulationService().isRunning());
+    QVERIFY(find<QPushButton>(QStringLiteral("startAllButton"))->isEnabled());
+    QVERIFY(!find<QPushButton>(QStringLiteral("stopAllButton"))->isEnabled());
+    QCOMPARE(text(QStringLiteral("connectionIndicatorText")), QStringLiteral("Disconnected"));
+    QCOMPARE(text(QStringLiteral("patientStatus_0")), QStringLiteral("STOPPED"));
+
+    // The sender retries in the background; failed retries show nothing while stopped.
+    QTest::qWait(150);
+    QCOMPARE(noticeTexts(), QStringList {failedText});
+
+    // A retry that succeeds shows the short notice, and the page stays stopped.
+    MllpTestServer server;
+    if (!server.listen(port))
+        QSKIP("the freed port was taken again");
+    QTRY_COMPARE_WITH_TIMEOUT(text(QStringLiteral("connectionIndicatorText")),
+                              QStringLiteral("Connected"), 2000);
+    QCOMPARE(noticeTexts(), (QStringList {failedText, connectedText}));
+    QCOMPARE(_notices[1].color, theme::noticeGreen());
+    QCOMPARE(_notices[1].durationMs, 20);
+    QVERIFY(!_page->simulationService().isRunning());
+    QVERIFY(find<QPushButton>(QStringLiteral("startAllButton"))->isEnabled());
+}
+
+void TstHomePage::startAllWithPortLettersUses2575()
+{
+    MllpTestServer server;
+    if (!server.listen(2575))
+        QSKIP("loopback port 2575 is in use");
+    createPage();
+    retype(QStringLiteral("ipField"), QStringLiteral("127.0.0.1"));
+    retype(QStringLiteral("portField"), QStringLiteral("port"));
+    click(QStringLiteral("startAllButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(_page->simulationService().isRunning(), 2000);
+    QCOMPARE(SettingsService().getPort(), 2575);
+    QTRY_COMPARE(server.connectionCount(), 1);
+    QCOMPARE(find<QLineEdit>(QStringLiteral("portField"))->text(), QStringLiteral("port"));
+}
+
+void TstHomePage::udpConnectsWithoutAListener()
+{
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        port = probe.serverPort();
+    }
+    createPage();
+    click(QStringLiteral("udpChoice"));
+    setTarget(port);
+    click(QStringLiteral("startAllButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(_page->simulationService().isRunning(), 2000);
+    QCOMPARE(noticeTexts(), QStringList {connectedText});
+    QCOMPARE(text(QStringLiteral("connectionIndicatorText")), QStringLiteral("Connected"));
+    QCOMPARE(SettingsService().getProtocol(), QStringLiteral("UDP"));
+    click(QStringLiteral("stopAllButton"));
+    QCOMPARE(text(QStringLiteral("connectionIndicatorText")), QStringLiteral("Disconnected"));
+}
+
+void TstHomePage::secondStartShowsTwoConnectedNotices()
+{
+    MllpTestServer server;
+    QVERIFY(server.listen());
+    createPage();
+    startAgainst(server);
+    click(QStringLiteral("stopAllButton"));
+    QCOMPARE(noticeTexts(), QStringList {connectedText});
+
+    click(QStringLiteral("startAllButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(_notices.size(), 3, 2000);
+    // The handler left by the first attempt reports first (2 s), then the connect step (4 s).
+    QCOMPARE(noticeTexts(), (QStringList {connectedText, connectedText, connectedText}));
+    QCOMPARE(_notices[1].durationMs, 20);
+    QCOMPARE(_notices[2].durationMs, 40);
+    QVERIFY(_page->simulationService().isRunning());
+}
+
+void TstHomePage::connectionLostAndRecovered()
+{
+    MllpTestServer server;
+    QVERIFY(server.listen());
+    createPage();
+    startAgainst(server);
+    QTRY_VERIFY(!server.payloadsOfConnection(0).isEmpty());
+
+    server.closeClients();
+    QTRY_COMPARE_WITH_TIMEOUT(_notices.size(), 2, 2000);
+    QCOMPARE(_notices[1].text, lostText);
+    QCOMPARE(_notices[1].color, theme::noticeOrange());
+    QCOMPARE(_notices[1].durationMs, 20);
+    // The simulation goes on; the indicator follows the sender.
+    QVERIFY(_page->simulationService().isRunning());
+
+    QTRY_COMPARE_WITH_TIMEOUT(server.connectionCount(), 2, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(text(QStringLiteral("connectionIndicatorText")),
+                              QStringLiteral("Connected"), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(_notices.size(), 3, 2000);
+    QCOMPARE(_notices[2].text, connectedText);
+    QCOMPARE(_notices[2].color, theme::noticeGreen());
+    QCOMPARE(_notices[2].durationMs, 20);
+    // Sending resumes on the new connection.
+    QTRY_VERIFY_WITH_TIMEOUT(!server.payloadsOfConnection(1).isEmpty(), 2000);
+
+    // With no listener, every failed retry while running shows the orange notice again.
+    server.stopListening();
+    server.closeClients();
+    QTRY_VERIFY_WITH_TIMEOUT(noticeTexts().count(lostText) >= 3, 3000);
+    QCOMPARE(text(QStringLiteral("connectionIndicatorText")), QStringLiteral("Disconnected"));
+
+    // STOP ALL ends the retries and shows nothing.
+    click(QStringLiteral("stopAllButton"));
+    const qsizetype shown = _notices.size();
+    QTest::qWait(150);
+    QCOMPARE(_notices.size(), shown);
+    QCOMPARE(text(QStringLiteral("connectionIndicatorText")), QStringLiteral("Disconnected"));
+    QVERIFY(!_page->simulationService().sender().shouldReconnect());
+}
+
+void TstHomePage::stopAllAbandonsAHangingAttempt()
+{
+    // A listener that never accepts and whose queue is full: the kernel drops the page's SYN
+    // and the attempt hangs, as it would towards a host that does not answer.
+    QTcpServer stalled;
+    stalled.setListenBacklogSize(0);
+    QVERIFY(stalled.listen(QHostAddress::LocalHost));
+    stalled.pauseAccepting();
+    QTcpSocket filler;
+    filler.connectToHost(QHostAddress::LocalHost, stalled.serverPort());
+    QVERIFY(filler.waitForConnected(2000));
+
+    createPage();
+    setTarget(stalled.serverPort());
+    click(QStringLiteral("startAllButton"));
+    QTest::qWait(300);
+    if (!_page->isConnecting())
+        QSKIP("this system's loopback completed the connection regardless");
+    // While the attempt is under way: the busy mark, no second START, no dialog.
+    QVERIFY(find<QWidget>(QStringLiteral("connectingMark"))->isVisible());
+    QCOMPARE(text(QStringLiteral("connectingText")), QStringLiteral("Connecting..."));
+    QVERIFY(!find<QPushButton>(QStringLiteral("startAllButton"))->isEnabled());
+    QVERIFY(find<QPushButton>(QStringLiteral("stopAllButton"))->isEnabled());
+    QVERIFY(!find<QToolButton>(QStringLiteral("patientSettings_0"))->isEnabled());
+    QVERIFY(!find<QToolButton>(QStringLiteral("deviceSettings_0_0"))->isEnabled());
+
+    click(QStringLiteral("stopAllButton"));
+    QVERIFY(!_page->isConnecting());
+    QVERIFY(!find<QWidget>(QStringLiteral("connectingMark"))->isVisible());
+    QVERIFY(find<QPushButton>(QStringLiteral("startAllButton"))->isEnabled());
+    QVERIFY(!find<QPushButton>(QStringLiteral("stopAllButton"))->isEnabled());
+    QCOMPARE(text(QStringLiteral("connectionIndicatorText")), QStringLiteral("Disconnected"));
+    // The abandoned attempt ends quietly: no failure notice, no start.
+    QTest::qWait(100);
+    QVERIFY(_notices.isEmpty());
+    QVERIFY(!_page->simulationService().isRunning());
+}
+
+void TstHomePage::nothingAfterThePageHasGone()
+{
+    MllpTestServer server;
+    QVERIFY(server.listen());
+    createPage();
+    startAgainst(server);
+    QTRY_COMPARE(server.openConnectionCount(), 1);
+    const qsizetype shown = _notices.size();
+
+    destroyPage();
+    // The page's end stops the simulation and closes the connection, silently.
+    QTRY_COMPARE(server.openConnectionCount(), 0);
+    const qsizetype frames = server.received().size();
+    QTest::qWait(150);
+    QCOMPARE(server.received().size(), frames);
+    QCOMPARE(_notices.size(), shown);
+    QCOMPARE(server.connectionCount(), 1);
+}
+
+void TstHomePage::successRateText_data()
+{
+    QTest::addColumn<qint64>("sent");
+    QTest::addColumn<qint64>("ack");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing sent") << qint64(0) << qint64(0) << QStringLiteral("0%");
+    QTest::newRow("acks before any send") << qint64(0) << qint64(3) << QStringLiteral("0%");
+    QTest::newRow("none acknowledged") << qint64(5) << qint64(0) << QStringLiteral("0.0%");
+    QTest::newRow("two of three") << qint64(3) << qint64(2) << QStringLiteral("66.7%");
+    QTest::newRow("one of three") << qint64(3) << qint64(1) << QStringLiteral("33.3%");
+    QTest::newRow("all") << qint64(2) << qint64(2) << QStringLiteral("100.0%");
+    QTest::newRow("above all") << qint64(2) << qint64(3) << QStringLiteral("150.0%");
+    QTest::newRow("exact half rounds up") << qint64(16) << qint64(1) << QStringLiteral("6.3%");
+    QTest::newRow("small half rounds up") << qint64(2000) << qint64(1) << QStringLiteral("0.1%");
+    QTest::newRow("just under a half") << qint64(2001) << qint64(1) << QStringLiteral("0.0%");
+    QTest::newRow("one decimal exact") << qint64(8) << qint64(1) << QStringLiteral("12.5%");
+    QTest::newRow("large counts") << qint64(3'000'000'000'000) << qint64(2'000'000'000'000)
+                                  << QStringLiteral("66.7%");
+}
+
+void TstHomePage::successRateText()
+{
+    QFETCH(qint64, sent);
+    QFETCH(qint64, ack);
+    QFETCH(QString, text);
+    QCOMPARE(ControlPanel::successRateText(sent, ack), text);
+}
+
+void TstHomePage::failedAndAckFollowTheReplies()
+{
+    // Every second reply is negative: it counts as failed, on the card and in the panel.
+    MllpTestServer server;
+    int replies = 0;
+    server.setResponder([&replies](const QByteArray &payload) {
+        return MllpTestServer::reply(replies++ % 2 ? "AE" : "AA",
+                                     MllpTestServer::headerField(payload, 10));
+    });
+    QVERIFY(server.listen());
+    createPage();
+    startAgainst(server);
+    QTRY_VERIFY_WITH_TIMEOUT(text(QStringLiteral("statFailed")).toInt() >= 2, 3000);
+    click(QStringLiteral("stopAllButton"));
+    const SimulationService &simulation = _page->simulationService();
+    QCOMPARE(text(QStringLiteral("statTotalSent")), QString::number(simulation.totalSent()));
+    QCOMPARE(text(QStringLiteral("statAckReceived")), QString::number(simulation.totalAck()));
+    QCOMPARE(text(QStringLiteral("statFailed")), QString::number(simulation.totalFailed()));
+    QCOMPARE(text(QStringLiteral("statSuccessRate")),
+             ControlPanel::successRateText(simulation.totalSent(), simulation.totalAck()));
+    QVERIFY(text(QStringLiteral("statSuccessRate")) != QStringLiteral("100.0%"));
+}
+
+void TstHomePage::resetAllWhileRunning()
+{
+    MllpTestServer server;
+    server.setResponder(MllpTestServer::replyWith("AA"));
+    QVERIFY(server.listen());
+    createPage();
+    startAgainst(server);
+    QTRY_VERIFY_WITH_TIMEOUT(text(QStringLiteral("statTotalSent")).toInt() >= 4, 3000);
+
+    click(QStringLiteral("resetAllButton"));
+    // Shown at once, before the next refresh.
+    QCOMPARE(text(QStringLiteral("statTotalSent")), QStringLiteral("0"));
+    QCOMPARE(text(QStringLiteral("statAckReceived")), QStringLiteral("0"));
+    QCOMPARE(text(QStringLiteral("statSuccessRate")), QStringLiteral("0%"));
+    QCOMPARE(text(QStringLiteral("patientSent_0")), QStringLiteral("Sent: 0"));
+    QVERIFY(_page->simulationService().isRunning());
+    QVERIFY(find<QPushButton>(QStringLiteral("stopAllButton"))->isEnabled());
+    // Counting goes on from zero.
+    QTRY_VERIFY_WITH_TIMEOUT(text(QStringLiteral("statTotalSent")).toInt() >= 2, 3000);
+}
+
+void TstHomePage::activeCountsFollowTheSwitches()
+{
+    createPage();
+    click(QStringLiteral("patientCheck_0"));
+    QVERIFY(!_page->simulationService().patients()[0]->isSelected);
+    QCOMPARE(text(QStringLiteral("statActivePatients")), QStringLiteral("0/1"));
+    QCOMPARE(text(QStringLiteral("statActiveDevices")), QStringLiteral("4/4"));
+    QCOMPARE(find<PatientCard>(QStringLiteral("patientCard_0"))->tint(), theme::cardGrey());
+
+    click(QStringLiteral("deviceChip_0_1"));
+    QVERIFY(!find<QToolButton>(QStringLiteral("deviceChip_0_1"))->isChecked());
+    QVERIFY(!_page->simulationService().patients()[0]->devices[1]->isEnabled);
+    QCOMPARE(text(QStringLiteral("statActiveDevices")), QStringLiteral("3/4"));
+
+    click(QStringLiteral("patientCheck_0"));
+    click(QStringLiteral("deviceChip_0_1"));
+    QCOMPARE(text(QStringLiteral("statActivePatients")), QStringLiteral("1/1"));
+    QCOMPARE(text(QStringLiteral("statActiveDevices")), QStringLiteral("4/4"));
+    QCOMPARE(find<PatientCard>(QStringLiteral("patientCard_0"))->tint(), theme::cardBlue());
+    // Switches are not saved.
+    QCOMPARE(storedPatients(), QString());
+}
+
+void TstHomePage::switchesWhileRunning()
+{
+    MllpTestServer server;
+    QVERIFY(server.listen());
+    createPage();
+    startAgainst(server);
+    QTRY_COMPARE_WITH_TIMEOUT(text(QStringLiteral("patientStatus_0")), QStringLiteral("RUNNING"),
+                              1000);
+    QVERIFY(find<QCheckBox>(QStringLiteral("patientCheck_0"))->isEnabled());
+    QVERIFY(find<QToolButton>(QStringLiteral("deviceChip_0_0"))->isEnabled());
+
+    click(QStringLiteral("patientCheck_0"));
+    click(QStringLiteral("deviceChip_0_0"));
+    QCOMPARE(text(QStringLiteral("statActivePatients")), QStringLiteral("0/1"));
+    QCOMPARE(text(QStringLiteral("statActiveDevices")), QStringLiteral("3/4"));
+    // Grey, yet still running, and the switched-off monitor keeps sending until STOP ALL.
+    QCOMPARE(find<PatientCard>(QStringLiteral("patientCard_0"))->tint(), theme::cardGrey());
+    QCOMPARE(text(QStringLiteral("patientStatus_0")), QStringLiteral("RUNNING"));
+    QVERIFY(find<QWidget>(QStringLiteral("patientCounters_0"))->isVisible());
+    const Device &monitor = *_page->simulationService().patients()[0]->devices[0];
+    const qint64 before = monitor.sentCount;
+    QTRY_VERIFY_WITH_TIMEOUT(monitor.sentCount >= before + 2, 3000);
+}
+
+void TstHomePage::cardsFollowTheStoredList()
+{
+    SettingsService().savePatientsData(threePatientsDocument());
+    createPage();
+    QCOMPARE(text(QStringLiteral("patientHeader_1")),
+             QStringLiteral("Mary Major (P002) | 71y | F | CCU"));
+    QCOMPARE(text(QStringLiteral("patientHeader_2")),
+             QStringLiteral("Empty Bed (P003) | 0y | M | ER"));
+    QCOMPARE(find<QToolButton>(QStringLiteral("deviceChip_1_2"))->text(),
+             QStringLiteral("\U0001FAC1 Ventilator (600s)"));
+    // The denominators follow the list.
+    QCOMPARE(text(QStringLiteral("statActivePatients")), QStringLiteral("3/3"));
+    QCOMPARE(text(QStringLiteral("statActiveDevices")), QStringLiteral("7/7"));
+    click(QStringLiteral("patientCheck_2"));
+    QCOMPARE(text(QStringLiteral("statActivePatients")), QStringLiteral("2/3"));
+    QCOMPARE(find<PatientCard>(QStringLiteral("patientCard_2"))->tint(), theme::cardGrey());
+    QCOMPARE(find<PatientCard>(QStringLiteral("patientCard_1"))->tint(), theme::cardBlue());
+
+    // A patient added to the list shows at the next refresh.
+    _page->simulationService().patients().push_back(createDefaultPatient());
+    QTRY_VERIFY(_window->findChild<PatientCard *>(QStringLiteral("patientCard_3")));
+    QTRY_COMPARE(text(QStringLiteral("statActiveDevices")), QStringLiteral("11/11"));
+}
+
+void TstHomePage::deviceGrid_data()
+{
+    QTest::addColumn<int>("patient");
+    QTest::addColumn<QList<int>>("firstRow");
+    QTest::addColumn<QList<int>>("secondRow");
+    QTest::newRow("four devices") << 0 << QList<int> {0, 1} << QList<int> {2, 3};
+    QTest::newRow("three devices") << 1 << QList<int> {0, 1} << QList<int> {2};
+    QTest::newRow("no devices") << 2 << QList<int> {} << QList<int> {};
+}
+
+void TstHomePage::deviceGrid()
+{
+    QFETCH(int, patient);
+    QFETCH(QList<int>, firstRow);
+    QFETCH(QList<int>, secondRow);
+    SettingsService().savePatientsData(threePatientsDocument());
+    createPage();
+
+    const auto chipsOf = [&](int row) {
+        QList<int> devices;
+        auto *rowWidget = _window->findChild<QWidget *>(
+            QStringLiteral("deviceRow_%1_%2").arg(patient).arg(row));
+        if (!rowWidget)
+            return std::optional<QList<int>>();
+        const QString prefix = QStringLiteral("deviceChip_%1_").arg(patient);
+        for (QToolButton *chip :
+             rowWidget->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly)) {
+            if (chip->objectName().startsWith(prefix))
+                devices.append(chip->objectName().mid(prefix.size()).toInt());
+        }
+        return std::optional<QList<int>>(devices);
+    };
+    QCOMPARE(chipsOf(0), std::optional<QList<int>>(firstRow));
+    // The second row exists only when it has a device.
+    QCOMPARE(chipsOf(1), secondRow.isEmpty() ? std::nullopt : std::optional(secondRow));
+    // In a row, the entries stand left to right in list order, each with its settings button.
+    for (int device : firstRow + secondRow) {
+        auto *chip = find<QToolButton>(QStringLiteral("deviceChip_%1_%2").arg(patient).arg(device));
+        auto *gear
+            = find<QToolButton>(QStringLiteral("deviceSettings_%1_%2").arg(patient).arg(device));
+        QCOMPARE(gear->parentWidget(), chip->parentWidget());
+        QVERIFY(gear->geometry().left() >= chip->geometry().right());
+    }
+}
+
+void TstHomePage::settingsButtonsOnlyWhileStopped()
+{
+    MllpTestServer server;
+    QVERIFY(server.listen());
+    createPage();
+    startAgainst(server);
+    QVERIFY(!find<QToolButton>(QStringLiteral("patientSettings_0"))->isEnabled());
+    for (int device = 0; device < 4; ++device) {
+        QVERIFY(!find<QToolButton>(QStringLiteral("deviceSettings_0_%1").arg(device))->isEnabled());
+    }
+    click(QStringLiteral("patientSettings_0"));
+    click(QStringLiteral("deviceSettings_0_0"));
+    QVERIFY(!_page->findChild<QDialog *>());
+
+    click(QStringLiteral("stopAllButton"));
+    QVERIFY(find<QToolButton>(QStringLiteral("patientSettings_0"))->isEnabled());
+    QVERIFY(find<QToolButton>(QStringLiteral("deviceSettings_0_3"))->isEnabled());
+}
+
+void TstHomePage::patientDialogSaveWritesTheListOnce()
+{
+    createPage();
+    QSignalSpy saved(_page, &HomePage::patientsSaved);
+    click(QStringLiteral("patientSettings_0"));
+    auto *dialog = _page->findChild<PatientSettingsDialog *>();
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Patient Settings - P001"));
+
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("nameField"));
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Jane Roe"));
+    auto *age = dialog->findChild<QLineEdit *>(QStringLiteral("ageField"));
+    age->setFocus();
+    age->selectAll();
+    QTest::keyClicks(age, QStringLiteral(" 52 "));
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("saveButton")),
+                      Qt::LeftButton);
+
+    // The header changes at once, and the list is written once.
+    QCOMPARE(text(QStringLiteral("patientHeader_0")),
+             QStringLiteral("Jane Roe (P001) | 52y | M | ICU"));
+    QCOMPARE(saved.size(), 1);
+    QCOMPARE(storedPatients(), patientsDocument(_page->simulationService().patients()));
+    QVERIFY(storedPatients().contains(QStringLiteral(R"("name":"Jane Roe","age":52)")));
+    QTRY_VERIFY(!_page->findChild<PatientSettingsDialog *>());
+}
+
+void TstHomePage::deviceDialogSaveWritesTheList()
+{
+    createPage();
+    click(QStringLiteral("deviceSettings_0_2"));
+    auto *dialog = _page->findChild<DeviceSettingsDialog *>();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("\U0001FA78 Blood Gas Settings"));
+    auto *interval = dialog->findChild<QLineEdit *>(QStringLiteral("intervalField"));
+    auto *save = dialog->findChild<QPushButton *>(QStringLiteral("saveButton"));
+
+    // Refused: the dialog stays, nothing is written.
+    interval->setFocus();
+    interval->selectAll();
+    QTest::keyClicks(interval, QStringLiteral("4"));
+    QTest::mouseClick(save, Qt::LeftButton);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(noticeTexts(), QStringList {QStringLiteral("Interval must be between 5-600 seconds")});
+    QCOMPARE(storedPatients(), QString());
+
+    interval->selectAll();
+    QTest::keyClicks(interval, QStringLiteral("45"));
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(find<QToolButton>(QStringLiteral("deviceChip_0_2"))->text(),
+             QStringLiteral("\U0001FA78 Blood Gas (45s)"));
+    QVERIFY(storedPatients().contains(QStringLiteral(R"({"type":"Blood Gas","interval":45})")));
+}
+
+void TstHomePage::cancelWritesNothing_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::newRow("patient dialog") << QStringLiteral("patientSettings_0");
+    QTest::newRow("device dialog") << QStringLiteral("deviceSettings_0_0");
+}
+
+void TstHomePage::cancelWritesNothing()
+{
+    QFETCH(QString, opener);
+    createPage();
+    QSignalSpy saved(_page, &HomePage::patientsSaved);
+    click(opener);
+    auto *dialog = _page->findChild<QDialog *>();
+    QVERIFY(dialog);
+    for (QLineEdit *field : dialog->findChildren<QLineEdit *>()) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("77"));
+    }
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cancelButton")),
+                      Qt::LeftButton);
+    QCOMPARE(saved.size(), 0);
+    QCOMPARE(storedPatients(), QString());
+    QCOMPARE(text(QStringLiteral("patientHeader_0")),
+             QStringLiteral("John Doe (P001) | 45y | M | ICU"));
+    QCOMPARE(find<QToolButton>(QStringLiteral("deviceChip_0_0"))->text(),
+             QStringLiteral("\U0001F4CA Monitor (10s)"));
+}
+
+void TstHomePage::restartShowsTheEditedPatients()
+{
+    createPage();
+    click(QStringLiteral("patientSettings_0"));
+    auto *patientDialog = _page->findChild<PatientSettingsDialog *>();
+    auto *name = patientDialog->findChild<QLineEdit *>(QStringLiteral("nameField"));
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Ana Lima"));
+    QTest::mouseClick(patientDialog->findChild<QPushButton *>(QStringLiteral("saveButton")),
+                      Qt::LeftButton);
+    QTRY_VERIFY(!_page->findChild<PatientSettingsDialog *>());
+
+    click(QStringLiteral("deviceSettings_0_3"));
+    auto *deviceDialog = _page->findChild<DeviceSettingsDialog *>();
+    auto *interval = deviceDialog->findChild<QLineEdit *>(QStringLiteral("intervalField"));
+    interval->setFocus();
+    interval->selectAll();
+    QTest::keyClicks(interval, QStringLiteral("120"));
+    QTest::mouseClick(deviceDialog->findChild<QPushButton *>(QStringLiteral("saveButton")),
+                      Qt::LeftButton);
+
+    // Switches are not part of the saved list: they come back on.
+    click(QStringLiteral("deviceChip_0_1"));
+    destroyPage();
+    createPage();
+    QCOMPARE(text(QStringLiteral("patientHeader_0")),
+             QStringLiteral("Ana Lima (P001) | 45y | M | ICU"));
+    QCOMPARE(find<QToolButton>(QStringLiteral("deviceChip_0_3"))->text(),
+             QStringLiteral("\U0001F489 Infusion Pump (120s)"));
+    QVERIFY(find<QToolButton>(QStringLiteral("deviceChip_0_1"))->isChecked());
+    QCOMPARE(text(QStringLiteral("statTotalSent")), QStringLiteral("0"));
+}
+
+void TstHomePage::settingsPageSaveShowsInTheHomePanel()
+{
+    MllpTestServer server;
+    QVERIFY(server.listen());
+    auto *screen = new MainScreen;
+    _layout->addWidget(screen);
+    _window->show();
+    QTRY_VERIFY(screen->page(MainScreen::homeTab));
+    auto *home = qobject_cast<HomePage *>(screen->page(MainScreen::homeTab));
+    QVERIFY(home);
+    QWidget *settings = screen->page(MainScreen::settingsTab);
+
+    QTest::mouseClick(screen->findChild<QWidget *>(QStringLiteral("tabSettings")), Qt::LeftButton);
+    auto *ip = settings->findChild<QLineEdit *>(QStringLiteral("settingsIpField"));
+    auto *port = settings->findChild<QLineEdit *>(QStringLiteral("settingsPortField"));
+    ip->setFocus();
+    ip->selectAll();
+    QTest::keyClicks(ip, QStringLiteral("127.0.0.1"));
+    port->setFocus();
+    port->selectAll();
+    QTest::keyClicks(port, QString::number(server.port()));
+    QTest::mouseClick(settings->findChild<QPushButton *>(QStringLiteral("settingsSaveButton")),
+                      Qt::LeftButton);
+
+    QCOMPARE(home->findChild<QLineEdit *>(QStringLiteral("ipField"))->text(),
+             QStringLiteral("127.0.0.1"));
+    QCOMPARE(home->findChild<QLineEdit *>(QStringLiteral("portField"))->text(),
+             QString::number(server.port()));
+
+    // START ALL on the home page now uses, and keeps, what the settings page saved.
+    QTest::mouseClick(screen->findChild<QWidget *>(QStringLiteral("tabHome")), Qt::LeftButton);
+    home->simulationService().setIntervalSecond(10ms);
+    QTest::mouseClick(home->findChild<QPushButton *>(QStringLiteral("startAllButton")),
+                      Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(home->simulationService().isRunning(), 2000);
+    QTRY_COMPARE(server.connectionCount(), 1);
+    QCOMPARE(SettingsService().getIp(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(SettingsService().getPort(), server.port());
+    delete screen;
+}
+
+QTEST_MAIN(TstHomePage)
+#include "tst_home_page.moc"
