@@ -5,6 +5,7 @@
 #include "app/url_launcher.h"
 #include "l10n/app_localizations.h"
 #include "pages/about_page.h"
+#include "pages/home_page.h"
 #include "pages/settings_page.h"
 #include "widgets/link_label.h"
 #include "widgets/symbol_icon.h"
@@ -23,19 +24,12 @@ constexpr int topBarHeight = 56;
 constexpr int tabIconSize = 18;
 constexpr int guardWidth = 1024;
 
-// Holds the Home tab until the home page exists.
-class EmptyHomePage final : public QWidget
-{
-public:
-    EmptyHomePage() { setObjectName(QStringLiteral("homePage")); }
-};
-
 } // namespace
 
 MainScreen::PageFactories MainScreen::defaultPageFactories()
 {
     return {
-        [] { return new EmptyHomePage; },
+        [] { return new HomePage; },
         [] { return new SettingsPage; },
         [] { return new AboutPage; },
     };
@@ -261,5 +255,8 @@ void MainScreen::_launchURL()
 
 void MainScreen::_onSettingsSaved()
 {
-    // The home page keeps its own connection values; nothing to pass on yet.
+    // The home page shows what was just stored, so that its next START ALL does not write its
+    // older values back over it.
+    if (auto *home = qobject_cast<HomePage *>(_pages[homeTab].data()))
+        home->reloadConnectionSettings();
 }
