@@ -224,7 +224,8 @@ void SenderService::_bindUdp(const QHostAddress &address)
     _udpSocket = socket;
     _udpTarget = address;
     _attemptSucceeded();
-    _finishAttempt(true);
+    // A callback may have disconnected again in the meantime.
+    _finishAttempt(_isConnected);
 }
 
 void SenderService::_onTcpConnected()
@@ -233,7 +234,8 @@ void SenderService::_onTcpConnected()
     _tcpSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     _attemptSucceeded();
     diagnostics::writeLine(QStringLiteral("Connected successfully!"));
-    _finishAttempt(true);
+    // A callback may have disconnected again in the meantime.
+    _finishAttempt(_isConnected);
 }
 
 void SenderService::_attemptSucceeded()
