@@ -58,7 +58,7 @@ QToolButton[chip="true"] {
 }
 QToolButton[chip="true"]:hover { background: @hover; }
 QToolButton[chip="true"]:checked {
-    background: @primaryContainer; color: @onPrimaryContainer; border-color: @primaryContainer;
+    background: @primaryContainer; color: @onPrimaryContainer; border-color: @primary;
 }
 QToolButton[gear="true"] { background: transparent; border: none; border-radius: 16px; padding: 4px; }
 QToolButton[gear="true"][compact="true"] { border-radius: 12px; padding: 2px; }

@@ -37,7 +37,14 @@ QToolButton *gearButton(int iconSize, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
     button->setProperty("gear", true);
-    button->setIcon(symbolIcon(Symbol::gear, iconSize, theme::onSurfaceVariant()));
+    // An explicit disabled look: the settings open only while the simulation is stopped.
+    const qreal ratio = parent->devicePixelRatioF();
+    QIcon icon;
+    icon.addPixmap(symbolPixmap(Symbol::gear, iconSize, theme::onSurfaceVariant(), ratio));
+    icon.addPixmap(
+        symbolPixmap(Symbol::gear, iconSize, theme::withOpacity(theme::onSurface(), 0.3), ratio),
+        QIcon::Disabled);
+    button->setIcon(icon);
     button->setIconSize(QSize(iconSize, iconSize));
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);

@@ -15,7 +15,9 @@ Buttons build(QDialog &dialog, const QString &title, QWidget *content)
 {
     dialog.setWindowTitle(title);
     dialog.setModal(true);
-    dialog.setAutoFillBackground(true);
+    // An edge of its own, for desktops whose window manager draws none.
+    dialog.setStyleSheet(QStringLiteral("QDialog { background: %1; border: 1px solid %2; }")
+                             .arg(theme::css(theme::surface()), theme::css(theme::outline())));
 
     auto *column = new QVBoxLayout(&dialog);
     column->setContentsMargins(24, 24, 24, 16);
