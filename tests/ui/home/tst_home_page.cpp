@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -90,6 +91,8 @@ private Q_SLOTS:
     void connectionLostAndRecovered();
     void stopAllAbandonsAHangingAttempt();
     void nothingAfterThePageHasGone();
+    void endingWithADialogOpen();
+    void endingDuringAnAttempt();
 
     void successRateText_data();
     void successRateText();
@@ -623,6 +626,42 @@ void TstHomePage::nothingAfterThePageHasGone()
     QCOMPARE(server.received().size(), frames);
     QCOMPARE(_notices.size(), shown);
     QCOMPARE(server.connectionCount(), 1);
+}
+
+void TstHomePage::endingWithADialogOpen()
+{
+    createPage();
+    QSignalSpy saved(_page, &HomePage::patientsSaved);
+    click(QStringLiteral("patientSettings_0"));
+    QPointer<QDialog> dialog = _page->findChild<QDialog *>();
+    QVERIFY(dialog);
+    // The dialog edits a patient that ends with the page: it goes first, and nothing is saved.
+    destroyPage();
+    QVERIFY(!dialog);
+    QCOMPARE(saved.size(), 0);
+    QCOMPARE(storedPatients(), QString());
+}
+
+void TstHomePage::endingDuringAnAttempt()
+{
+    QTcpServer stalled;
+    stalled.setListenBacklogSize(0);
+    QVERIFY(stalled.listen(QHostAddress::LocalHost));
+    stalled.pauseAccepting();
+    QTcpSocket filler;
+    filler.connectToHost(QHostAddress::LocalHost, stalled.serverPort());
+    QVERIFY(filler.waitForConnected(2000));
+
+    createPage();
+    setTarget(stalled.serverPort());
+    click(QStringLiteral("startAllButton"));
+    QTest::qWait(100);
+    if (!_page->isConnecting())
+        QSKIP("this system's loopback completed the connection regardless");
+    destroyPage();
+    // The abandoned attempt reports to no page.
+    QTest::qWait(100);
+    QVERIFY(_notices.isEmpty());
 }
 
 void TstHomePage::successRateText_data()
