@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The command line of tessaly-listen.
+struct ListenerOptions
+{
+    static constexpr quint16 defaultPort = 2575;
+
+    QHostAddress host = QHostAddress(QHostAddress::LocalHost);
+    quint16 port = defaultPort; // 0: a free port, reported when listening
+    bool udp = false;
+    qint64 nakEvery = 0; // 0: accept everything
+    bool print = false;
+    QString saveFile;
+    bool showHelp = false;
+
+    // arguments[0] is the program. Nothing, with one line in error, when they cannot be used.
+    static std::optional<ListenerOptions> parse(const QStringList &arguments, QString *error);
+    // The synopsis shown after an error.
+    static QString usage();
+    // --help: the synopsis, every option and the exit statuses.
+    static QString help();
+};

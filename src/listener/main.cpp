@@ -1,0 +1,85 @@
+#include "common/console.h"
+#include "common/exit_code.h"
+#include "common/termination_signals.h"
+#include "listener_options.h"
+#include "message_log.h"
+#include "mllp_listener.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString addressText(const QHostAddress &address, quint16 port)
+{
+    const QString host = address.protocol() == QAbstractSocket::IPv6Protocol
+        ? u'[' + address.toString() + u']'
+        : address.toString();
+    return host % u':' % QString::number(port);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tessaly-listen"));
+    Console console;
+
+    QString error;
+    const std::optional<ListenerOptions> options
+        = ListenerOptions::parse(QCoreApplication::arguments(), &error);
+    if (!options) {
+        console.error(QStringLiteral("tessaly-listen: ") % error);
+        console.error(ListenerOptions::usage());
+        return exit_code::badArguments;
+    }
+    if (options->showHelp) {
+        console.line(ListenerOptions::help());
+        return exit_code::success;
+    }
+
+    MessageLog log;
+    if (!options->saveFile.isEmpty() && !log.open(options->saveFile)) {
+        console.error(QStringLiteral("tessaly-listen: cannot open '") % options->saveFile
+                      % QStringLiteral("': ") % log.errorString());
+        return exit_code::failure;
+    }
+
+    TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TerminationSignals::received, &app,
+                     &QCoreApplication::quit);
+
+    MllpListener listener(AckBuilder(options->nakEvery));
+    if (!listener.listen(options->host, options->port, options->udp)) {
+        console.error(QStringLiteral("tessaly-listen: cannot listen on ")
+                      % addressText(options->host, options->port) % QStringLiteral(": ")
+                      % listener.errorString());
+        return exit_code::connectionFailed;
+    }
+    const QString where = addressText(listener.address(), listener.port());
+    console.line(QStringLiteral("Listening on ") % where % QStringLiteral(" (TCP)"));
+    if (options->udp)
+        console.line(QStringLiteral("Listening on ") % where % QStringLiteral(" (UDP)"));
+
+    QObject::connect(&listener, &MllpListener::connectionOpened, &app, [&](const QString &peer) {
+        console.line(QStringLiteral("Connection from ") % peer);
+    });
+    QObject::connect(&listener, &MllpListener::connectionClosed, &app, [&](const QString &peer) {
+        console.line(QStringLiteral("Connection closed: ") % peer);
+    });
+    QObject::connect(&listener, &MllpListener::frameReceived, &app, [&](const QByteArray &frame) {
+        if (options->print) {
+            QString text = QString::fromLatin1(frame);
+            text.replace(u'\r', u'\n');
+            console.line(text % u'\n');
+        }
+        if (log.isOpen())
+            log.append(frame);
+    });
+
+    QCoreApplication::exec();
+    listener.close();
+    for (const QString &line : listener.stats().summaryLines())
+        console.line(line);
+    return exit_code::success;
+}
