@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "widgets/busy_indicator.h"
 #include "widgets/status_dot.h"
+#include "widgets/widget_updates.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+
+using widgetUpdates::setTextIfChanged;
 
 namespace {
 
@@ -23,12 +26,6 @@ QLabel *boldLabel(const QString &text, QWidget *parent)
     label->setFont(theme::font(14, true));
     label->setTextFormat(Qt::PlainText);
     return label;
-}
-
-void setTextIfChanged(QLabel *label, const QString &text)
-{
-    if (label->text() != text)
-        label->setText(text);
 }
 
 } // namespace

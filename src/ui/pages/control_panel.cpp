@@ -3,6 +3,7 @@
 #include "app/theme.h"
 #include "l10n/app_localizations.h"
 #include "widgets/symbol_icon.h"
+#include "widgets/widget_updates.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,22 +13,13 @@
 #include <cmath>
 #include <limits>
 
+using widgetUpdates::setEnabledIfChanged;
+using widgetUpdates::setTextIfChanged;
+
 namespace {
 
 constexpr int buttonHeight = 48;
 constexpr int buttonIconSize = 20;
-
-void setTextIfChanged(QLabel *label, const QString &text)
-{
-    if (label->text() != text)
-        label->setText(text);
-}
-
-void setEnabledIfChanged(QWidget *widget, bool enabled)
-{
-    if (widget->isEnabled() != enabled)
-        widget->setEnabled(enabled);
-}
 
 // Tenths of a percent of ack / sent, an exact half rounded up. Exact in integers while the
 // product fits, which covers any count a run can reach; beyond that a long double is close enough.

@@ -5,6 +5,7 @@
 #include "models/patient.h"
 #include "widgets/status_dot.h"
 #include "widgets/symbol_icon.h"
+#include "widgets/widget_updates.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -12,21 +13,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using widgetUpdates::setEnabledIfChanged;
+using widgetUpdates::setTextIfChanged;
+
 namespace {
 
 constexpr int deviceGap = 8;
-
-void setTextIfChanged(QLabel *label, const QString &text)
-{
-    if (label->text() != text)
-        label->setText(text);
-}
-
-void setEnabledIfChanged(QWidget *widget, bool enabled)
-{
-    if (widget->isEnabled() != enabled)
-        widget->setEnabled(enabled);
-}
 
 QString indexed(const char *name, int index)
 {
