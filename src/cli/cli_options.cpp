@@ -1,0 +1,266 @@
+#include "cli_options.h"
+
+#include "integer_text.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+const QString targetOption = QStringLiteral("target");
+const QString udpOption = QStringLiteral("udp");
+const QString noWaitAckOption = QStringLiteral("no-wait-ack");
+const QString jsonOption = QStringLiteral("json");
+const QString durationOption = QStringLiteral("duration");
+const QString patientsOption = QStringLiteral("patients");
+const QString settingsOption = QStringLiteral("settings");
+const QString countOption = QStringLiteral("count");
+const QString kindOption = QStringLiteral("kind");
+const QString windowOption = QStringLiteral("window");
+const QString timeoutOption = QStringLiteral("timeout");
+const QString helpOption = QStringLiteral("help");
+
+constexpr qint64 mostPatients = 1000;
+
+// The option's value as a whole number from low to high, or an error line.
+std::optional<qint64> integerOption(const QCommandLineParser &parser, const QString &name,
+                                    qint64 low, qint64 high, QString *error)
+{
+    const QString text = parser.value(name);
+    const std::optional<qint64> value = parseInteger(text);
+    if (value && *value >= low && *value <= high)
+        return value;
+    *error = QStringLiteral("--") % name % QStringLiteral(" needs a whole number from ")
+        % QString::number(low) % QStringLiteral(" to ") % QString::number(high)
+        % QStringLiteral(", not '") % text % u'\'';
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QString *error)
+{
+    const auto fail = [error](const QString &text) {
+        *error = text;
+        return std::nullopt;
+    };
+
+    CliOptions options;
+    QStringList rest = arguments.mid(1);
+    if (rest.isEmpty())
+        return fail(QStringLiteral("no command given: use run or send"));
+    const QString command = rest.takeFirst();
+    if (command == u"-h" || command == u"--help" || command == u"help") {
+        options.showHelp = true;
+        return options;
+    }
+    if (command == u"run")
+        options.command = Command::run;
+    else if (command == u"send")
+        options.command = Command::send;
+    else if (command.startsWith(u'-'))
+        return fail(QStringLiteral("no command given before '") % command
+                    % QStringLiteral("': use run or send"));
+    else
+        return fail(QStringLiteral("unknown command '") % command
+                    % QStringLiteral("': use run or send"));
+    const bool run = options.command == Command::run;
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions({
+        {targetOption, QString(), QStringLiteral("host:port")},
+        {udpOption, QString()},
+        {noWaitAckOption, QString()},
+        {jsonOption, QString()},
+        {{QStringLiteral("h"), helpOption}, QString()},
+    });
+    if (run) {
+        parser.addOptions({
+            {durationOption, QString(), QStringLiteral("seconds")},
+            {patientsOption, QString(), QStringLiteral("n")},
+            {settingsOption, QString(), QStringLiteral("file")},
+        });
+    } else {
+        parser.addOptions({
+            {countOption, QString(), QStringLiteral("n")},
+            {kindOption, QString(), QStringLiteral("kind")},
+            {windowOption, QString(), QStringLiteral("w")},
+            {timeoutOption, QString(), QStringLiteral("seconds")},
+        });
+    }
+    rest.prepend(arguments.value(0));
+    if (!parser.parse(rest))
+        return fail(command % QStringLiteral(": ") % parser.errorText());
+    if (parser.isSet(helpOption)) {
+        options.showHelp = true;
+        return options;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return fail(QStringLiteral("unexpected argument '") % parser.positionalArguments().first()
+                    % u'\'');
+
+    if (!parser.isSet(targetOption))
+        return fail(QStringLiteral("no target given: use --target HOST:PORT"));
+    if (!parseTarget(parser.value(targetOption), &options.host, &options.port, error))
+        return std::nullopt;
+    options.udp = parser.isSet(udpOption);
+    options.waitAck = !parser.isSet(noWaitAckOption);
+    options.json = parser.isSet(jsonOption);
+
+    if (run) {
+        if (parser.isSet(durationOption)) {
+            options.durationSeconds
+                = integerOption(parser, durationOption, 1, qint64(365) * 24 * 3600, error);
+            if (!options.durationSeconds)
+                return std::nullopt;
+        }
+        if (parser.isSet(patientsOption)) {
+            options.patients = integerOption(parser, patientsOption, 1, mostPatients, error);
+            if (!options.patients)
+                return std::nullopt;
+        }
+        if (parser.isSet(settingsOption)) {
+            options.settingsFile = parser.value(settingsOption);
+            if (options.settingsFile.isEmpty())
+                return fail(QStringLiteral("--settings needs a file name"));
+        }
+        return options;
+    }
+
+    if (!parser.isSet(countOption))
+        return fail(QStringLiteral("no message count given: use --count N"));
+    const std::optional<qint64> count
+        = integerOption(parser, countOption, 1, qint64(1) << 40, error);
+    if (!count)
+        return std::nullopt;
+    options.count = *count;
+    if (parser.isSet(kindOption)) {
+        const std::optional<DeviceType> kind = kindFromName(parser.value(kindOption));
+        if (!kind)
+            return fail(QStringLiteral("--kind needs monitor, ventilator, bloodgas or infusion, "
+                                       "not '")
+                        % parser.value(kindOption) % u'\'');
+        options.kind = *kind;
+    }
+    if (parser.isSet(windowOption)) {
+        const std::optional<qint64> window = integerOption(parser, windowOption, 0, 1000000, error);
+        if (!window)
+            return std::nullopt;
+        options.window = *window;
+    }
+    if (parser.isSet(timeoutOption)) {
+        const std::optional<qint64> timeout = integerOption(parser, timeoutOption, 1, 3600, error);
+        if (!timeout)
+            return std::nullopt;
+        options.timeoutSeconds = *timeout;
+    }
+    return options;
+}
+
+bool CliOptions::parseTarget(const QString &text, QString *host, quint16 *port, QString *error)
+{
+    const auto fail = [&](const QString &why) {
+        *error = QStringLiteral("--target needs HOST:PORT") % why % QStringLiteral(", not '") % text
+            % u'\'';
+        return false;
+    };
+    const qsizetype colon = text.lastIndexOf(u':');
+    if (colon < 0)
+        return fail(QString());
+    QString name = text.first(colon).trimmed();
+    if (name.startsWith(u'[') && name.endsWith(u']'))
+        name = name.sliced(1, name.size() - 2);
+    else if (name.contains(u':'))
+        return fail(QStringLiteral(" (write an IPv6 address in brackets: [::1]:2575)"));
+    if (name.isEmpty())
+        return fail(QString());
+    const std::optional<qint64> number = parseInteger(QStringView(text).sliced(colon + 1));
+    if (!number || *number < 1 || *number > 65535)
+        return fail(QStringLiteral(" with a port from 1 to 65535"));
+    *host = name;
+    *port = static_cast<quint16>(*number);
+    return true;
+}
+
+std::optional<DeviceType> CliOptions::kindFromName(const QString &name)
+{
+    for (const DeviceType kind : allDeviceTypes) {
+        if (name.compare(kindName(kind), Qt::CaseInsensitive) == 0)
+            return kind;
+    }
+    return std::nullopt;
+}
+
+QString CliOptions::kindName(DeviceType kind)
+{
+    switch (kind) {
+    case DeviceType::monitor:
+        return QStringLiteral("monitor");
+    case DeviceType::ventilator:
+        return QStringLiteral("ventilator");
+    case DeviceType::bloodGas:
+        return QStringLiteral("bloodgas");
+    case DeviceType::infusion:
+        return QStringLiteral("infusion");
+    }
+    Q_UNREACHABLE();
+    return {};
+}
+
+QString CliOptions::target() const
+{
+    const QString name = host.contains(u':') ? u'[' + host + u']' : host;
+    return name % u':' % QString::number(port);
+}
+
+QString CliOptions::usage()
+{
+    return QStringLiteral(
+        "Usage: tessaly-cli run --target HOST:PORT [--udp] [--no-wait-ack] [--duration SECONDS]\n"
+        "                       [--patients N] [--settings FILE] [--json]\n"
+        "       tessaly-cli send --target HOST:PORT --count N [--kind KIND] [--window W]\n"
+        "                       [--timeout SECONDS] [--udp] [--no-wait-ack] [--json]\n"
+        "Try 'tessaly-cli --help' for more.");
+}
+
+QString CliOptions::help()
+{
+    return QStringLiteral(
+        "Usage: tessaly-cli run --target HOST:PORT [--udp] [--no-wait-ack] [--duration SECONDS]\n"
+        "                       [--patients N] [--settings FILE] [--json]\n"
+        "       tessaly-cli send --target HOST:PORT --count N [--kind KIND] [--window W]\n"
+        "                       [--timeout SECONDS] [--udp] [--no-wait-ack] [--json]\n"
+        "\n"
+        "run   simulates the saved patient list (or the default patient) as START ALL does in\n"
+        "      the desktop program, until the duration ends or Ctrl+C; one status line a second\n"
+        "      and a summary at the end.\n"
+        "send  sends N messages of one kind as fast as the target allows, with at most W\n"
+        "      unacknowledged, and reports messages per second and acknowledgement latencies.\n"
+        "\n"
+        "Options:\n"
+        "  --target HOST:PORT  the receiving system (required; [::1]:2575 for IPv6)\n"
+        "  --udp               one MLLP frame per UDP datagram instead of TCP (no replies)\n"
+        "  --no-wait-ack       do not wait for or count acknowledgements\n"
+        "  --json              print the summary as one JSON object on standard output\n"
+        "  --duration SECONDS  run: end after this many seconds (default: until Ctrl+C)\n"
+        "  --patients N        run: N default patients P001, P002, ... instead of the saved list\n"
+        "  --settings FILE     run: read the saved patient list from this INI file instead of\n"
+        "                      the desktop program's store (also TESSALY_SETTINGS_FILE)\n"
+        "  --count N           send: number of messages\n"
+        "  --kind KIND         send: monitor (default), ventilator, bloodgas or infusion\n"
+        "  --window W          send: most messages awaiting a reply (default 1; 0: no limit)\n"
+        "  --timeout SECONDS   send: give up when no reply came for this long (default 10)\n"
+        "  -h, --help          this text\n"
+        "\n"
+        "Exit status:\n"
+        "  0    every message sent and, when awaited, positively acknowledged\n"
+        "  1    any other failure\n"
+        "  2    bad arguments\n"
+        "  3    the connection could not be opened, or was lost (send) or down at the end (run)\n"
+        "  4    some messages were negatively acknowledged, unanswered or could not be sent\n"
+        "  130  send stopped by Ctrl+C before it was complete\n"
+        "\n"
+        "TESSALY_TIME_SCALE=F (a number above 0) runs every delay of the runner F times as long:\n"
+        "interval seconds, start stagger, reconnection delay, status period, --duration and\n"
+        "--timeout. For tests.\n");
+}

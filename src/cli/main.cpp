@@ -1,0 +1,97 @@
+#include "cli_options.h"
+#include "common/console.h"
+#include "common/exit_code.h"
+#include "common/termination_signals.h"
+#include "diagnostics.h"
+#include "run_command.h"
+#include "send_command.h"
+#include "services/patient_document.h"
+#include "services/settings_service.h"
+#include "time_scale.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+
+int badArguments(Console &console, const QString &error)
+{
+    console.error(QStringLiteral("tessaly-cli: ") % error);
+    console.error(CliOptions::usage());
+    return exit_code::badArguments;
+}
+
+// N default patients P001, P002, ...; or the list saved by the desktop program.
+PatientList patientsFor(const CliOptions &options)
+{
+    if (options.patients) {
+        PatientList patients;
+        for (qint64 i = 1; i <= *options.patients; ++i) {
+            auto patient = createDefaultPatient();
+            patient->id = u'P' + QString::number(i).rightJustified(3, u'0');
+            patients.push_back(std::move(patient));
+        }
+        return patients;
+    }
+    return restorePatients(SettingsService(options.settingsFile).getPatientsData());
+}
+
+template<typename Command>
+int runToEnd(Command &command, const CliOptions &options, Console &console)
+{
+    TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TerminationSignals::received, &command,
+                     &Command::interrupt);
+    QObject::connect(&command, &Command::finished, qApp, &QCoreApplication::exit);
+    QTimer::singleShot(0, &command, &Command::start);
+    QCoreApplication::exec();
+
+    console.endProgress();
+    if (options.json) {
+        console.line(command.report().toJson());
+    } else {
+        for (const QString &line : command.report().textLines())
+            console.line(line);
+    }
+    return command.report().exitCode();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tessaly-cli"));
+    Console console;
+
+    QString error;
+    const std::optional<CliOptions> options
+        = CliOptions::parse(QCoreApplication::arguments(), &error);
+    if (!options)
+        return badArguments(console, error);
+    if (options->showHelp) {
+        console.line(CliOptions::help());
+        return exit_code::success;
+    }
+    const std::optional<TimeScale> timeScale = TimeScale::fromEnvironment(&error);
+    if (!timeScale)
+        return badArguments(console, error);
+    if (!options->settingsFile.isEmpty() && !QFileInfo(options->settingsFile).isFile())
+        return badArguments(
+            console, QStringLiteral("--settings: no such file '") % options->settingsFile % u'\'');
+
+    // The sender's lines go to standard error so that standard output stays the program's own.
+    diagnostics::setSink([&console](const QString &line) { console.error(line); });
+    console.setProgressToError(options->json);
+
+    if (options->command == CliOptions::Command::send) {
+        SendCommand send(*options, *timeScale, console);
+        return runToEnd(send, *options, console);
+    }
+    // The same store seam as the desktop program's, so one variable isolates both.
+    if (const QString store = qEnvironmentVariable("TESSALY_SETTINGS_FILE"); !store.isEmpty())
+        SettingsService::setDefaultSettingsFilePath(store);
+    RunCommand run(*options, patientsFor(*options), *timeScale, console);
+    return runToEnd(run, *options, console);
+}

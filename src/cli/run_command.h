@@ -1,0 +1,65 @@
+#pragma once
+
+#include "cli_options.h"
+#include "models/patient.h"
+#include "run_report.h"
+#include "time_scale.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+class Console;
+class SimulationService;
+
+// "tessaly-cli run": connects and starts the simulation of the given patients as START ALL does,
+// prints a status line every second and ends after the duration or on Ctrl+C. At the end it stops
+// the devices, gives replies still on their way a moment to arrive, and then stops.
+class RunCommand final : public QObject
+{
+    Q_OBJECT
+
+public:
+    RunCommand(const CliOptions &options, PatientList patients, TimeScale timeScale,
+               Console &console, QObject *parent = nullptr);
+    ~RunCommand() override;
+    Q_DISABLE_COPY_MOVE(RunCommand)
+
+    void start();
+    // The first call ends the run as the duration would; a second one ends it at once.
+    void interrupt();
+    const RunReport &report() const { return _report; }
+    SimulationService &simulation() { return *_simulation; }
+
+    // The most a run waits at its end for replies still on their way, before scaling.
+    static constexpr std::chrono::milliseconds drainLimit {2000};
+
+Q_SIGNALS:
+    void finished(int exitCode);
+
+private:
+    enum class Phase { idle, connecting, running, draining, done };
+
+    void _onConnected(bool connected);
+    void _onConnectionChanged(bool connected);
+    void _printStatus();
+    void _endRun(bool interrupted);
+    void _checkDrained();
+    void _complete();
+    QString _connectionState() const;
+    double _elapsedSeconds() const;
+
+    CliOptions _options;
+    TimeScale _timeScale;
+    Console &_console;
+    SimulationService *_simulation;
+    RunReport _report;
+    Phase _phase = Phase::idle;
+    bool _lost = false;
+    QTimer _statusTimer;
+    QTimer _durationTimer;
+    QTimer _drainTimer;
+    QElapsedTimer _clock;
+    qint64 _statusSent = 0;
+    double _statusSeconds = 0;
+};

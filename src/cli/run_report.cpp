@@ -1,0 +1,89 @@
+#include "run_report.h"
+
+#include "cli_options.h"
+#include "common/exit_code.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+namespace {
+
+QString number(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+} // namespace
+
+int RunReport::exitCode() const
+{
+    if (!connected || !connectedAtEnd)
+        return exit_code::connectionFailed;
+    if (failed() > 0)
+        return exit_code::notAcknowledged;
+    return exit_code::success;
+}
+
+QString RunReport::toJson() const
+{
+    nlohmann::ordered_json byKind = nlohmann::ordered_json::object();
+    for (const DeviceType kind : allDeviceTypes)
+        byKind[CliOptions::kindName(kind).toStdString()] = sentByKind[static_cast<size_t>(kind)];
+    const nlohmann::ordered_json json = {
+        {"command", "run"},
+        {"target", target.toStdString()},
+        {"protocol", protocol.toStdString()},
+        {"waitAck", waitAck},
+        {"seconds", std::round(seconds * 1000) / 1000},
+        {"patients", patients},
+        {"devices", devices},
+        {"sent", sent},
+        {"acknowledged", acknowledged},
+        {"failed", failed()},
+        {"negative", negative},
+        {"unanswered", unanswered},
+        {"sendErrors", sendErrors},
+        {"rate", std::round(rate() * 1000) / 1000},
+        {"sentByKind", byKind},
+        {"connected", connected},
+        {"connectedAtEnd", connectedAtEnd},
+        {"reconnections", reconnections},
+        {"interrupted", interrupted},
+        {"exitCode", exitCode()},
+    };
+    return QString::fromStdString(json.dump());
+}
+
+QStringList RunReport::textLines() const
+{
+    if (!connected)
+        return {QStringLiteral("No connection to ") % target % QStringLiteral(" (") % protocol
+                % QStringLiteral("): nothing sent")};
+    QStringList lines;
+    lines.append(QStringLiteral("Run ended after ") % number(seconds, 1) % QStringLiteral(" s")
+                 % (interrupted ? QStringLiteral(" (interrupted)") : QString())
+                 % QStringLiteral(": ") % QString::number(patients) % QStringLiteral(" patients, ")
+                 % QString::number(devices) % QStringLiteral(" devices, ") % target
+                 % QStringLiteral(" over ") % protocol);
+    QString sentLine = QStringLiteral("Sent ") % QString::number(sent);
+    if (waitAck && protocol == u"TCP")
+        sentLine += QStringLiteral(", acknowledged ") % QString::number(acknowledged);
+    sentLine += QStringLiteral(", failed ") % QString::number(failed())
+        % QStringLiteral(" (negative ") % QString::number(negative)
+        % QStringLiteral(", unanswered ") % QString::number(unanswered)
+        % QStringLiteral(", send errors ") % QString::number(sendErrors) % QStringLiteral("), ")
+        % number(rate(), 2) % QStringLiteral(" msg/s");
+    lines.append(sentLine);
+    QStringList kinds;
+    for (const DeviceType kind : allDeviceTypes)
+        kinds.append(CliOptions::kindName(kind) % u' '
+                     % QString::number(sentByKind[static_cast<size_t>(kind)]));
+    lines.append(QStringLiteral("By device: ") % kinds.join(QStringLiteral(", ")));
+    lines.append(QStringLiteral("Connection: ")
+                 % (connectedAtEnd ? QStringLiteral("connected") : QStringLiteral("lost"))
+                 % QStringLiteral(" at the end, ") % QString::number(reconnections)
+                 % (reconnections == 1 ? QStringLiteral(" reconnection")
+                                       : QStringLiteral(" reconnections")));
+    return lines;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "cli_options.h"
+#include "send_report.h"
+#include "time_scale.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+
+class Console;
+class Device;
+class Patient;
+class SenderService;
+
+// "tessaly-cli send": the load mode. Builds messages of one kind for the default patient and
+// hands them to a SenderService as fast as the target allows, keeping at most `window` of them
+// unanswered (0: no limit), and measures the time from each send to its reply.
+class SendCommand final : public QObject
+{
+    Q_OBJECT
+
+public:
+    SendCommand(const CliOptions &options, TimeScale timeScale, Console &console,
+                QObject *parent = nullptr);
+    ~SendCommand() override;
+    Q_DISABLE_COPY_MOVE(SendCommand)
+
+    void start();
+    // Stops at once; what was not sent or answered counts as such.
+    void interrupt();
+    const SendReport &report() const { return _report; }
+
+    // Messages built in one turn of the event loop, so that replies are read in between.
+    static constexpr int batchSize = 256;
+    // Bytes the socket may buffer before the sender waits for the system to take them.
+    static constexpr qint64 highWater = qint64(1) << 20;
+
+Q_SIGNALS:
+    void finished(int exitCode);
+
+private:
+    enum class Phase { idle, connecting, sending, done };
+
+    void _onConnected(bool connected);
+    void _onConnectionChanged(bool connected);
+    void _onReply(const QString &controlId, bool positive);
+    void _onDropped(const QStringList &controlIds);
+    void _pump();
+    void _queuePump();
+    void _checkComplete();
+    void _finish();
+    void _printProgress();
+    qint64 _issued() const { return _report.sent + _report.sendErrors; }
+    qint64 _inFlight() const;
+
+    CliOptions _options;
+    TimeScale _timeScale;
+    Console &_console;
+    SenderService *_sender;
+    std::unique_ptr<Patient> _patient;
+    Device *_device;
+    SendReport _report;
+    Phase _phase = Phase::idle;
+    bool _awaits = false;
+    bool _pumpQueued = false;
+    bool _pumping = false;
+    QHash<QString, qint64> _sentAt;
+    QElapsedTimer _clock;
+    qint64 _lastEvent = 0;
+    QTimer _replyTimeout;
+    QTimer _progressTimer;
+    qint64 _progressSent = 0;
+    qint64 _progressTime = 0;
+};

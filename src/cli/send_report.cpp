@@ -1,0 +1,112 @@
+#include "send_report.h"
+
+#include "cli_options.h"
+#include "common/exit_code.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+namespace {
+
+double milliseconds(qint64 nanoseconds)
+{
+    return std::round(static_cast<double>(nanoseconds) / 1000.0) / 1000.0;
+}
+
+QString millisecondsText(qint64 nanoseconds)
+{
+    return QString::number(static_cast<double>(nanoseconds) / 1e6, 'f', 3);
+}
+
+} // namespace
+
+QString SendReport::messageType() const
+{
+    return kind == DeviceType::infusion ? QStringLiteral("RAS^O17") : QStringLiteral("ORU^R01");
+}
+
+int SendReport::exitCode() const
+{
+    if (!connected || connectionLost)
+        return exit_code::connectionFailed;
+    if (interrupted)
+        return exit_code::interrupted;
+    if (failed() > 0 || unsent() > 0)
+        return exit_code::notAcknowledged;
+    return exit_code::success;
+}
+
+QString SendReport::toJson() const
+{
+    nlohmann::ordered_json json = {
+        {"command", "send"},
+        {"target", target.toStdString()},
+        {"protocol", protocol.toStdString()},
+        {"kind", CliOptions::kindName(kind).toStdString()},
+        {"messageType", messageType().toStdString()},
+        {"waitAck", waitAck},
+        {"count", count},
+        {"window", window},
+        {"sent", sent},
+        {"acknowledged", acknowledged},
+        {"failed", failed()},
+        {"negative", negative},
+        {"unanswered", unanswered},
+        {"sendErrors", sendErrors},
+        {"unsent", unsent()},
+        {"seconds", std::round(seconds * 1e6) / 1e6},
+        {"messagesPerSecond", std::round(rate() * 10) / 10},
+    };
+    if (waitAck) {
+        json["latencyMs"] = {
+            {"samples", latency.count()},
+            {"p50", milliseconds(latency.percentile(50))},
+            {"p90", milliseconds(latency.percentile(90))},
+            {"p99", milliseconds(latency.percentile(99))},
+            {"max", milliseconds(latency.max())},
+        };
+    }
+    json["connected"] = connected;
+    json["connectionLost"] = connectionLost;
+    json["timedOut"] = timedOut;
+    json["interrupted"] = interrupted;
+    json["exitCode"] = exitCode();
+    return QString::fromStdString(json.dump());
+}
+
+QStringList SendReport::textLines() const
+{
+    if (!connected)
+        return {QStringLiteral("No connection to ") % target % QStringLiteral(" (") % protocol
+                % QStringLiteral("): nothing sent")};
+    QStringList lines;
+    lines.append(QStringLiteral("Sent ") % QString::number(sent) % QStringLiteral(" of ")
+                 % QString::number(count) % u' ' % CliOptions::kindName(kind) % QStringLiteral(" (")
+                 % messageType() % QStringLiteral(") messages to ") % target
+                 % QStringLiteral(" over ") % protocol % QStringLiteral(" in ")
+                 % QString::number(seconds, 'f', 3) % QStringLiteral(" s: ")
+                 % QString::number(rate(), 'f', 0) % QStringLiteral(" msg/s (window ")
+                 % (window == 0 ? QStringLiteral("unlimited") : QString::number(window)) % u')');
+    QString outcome = waitAck
+        ? QStringLiteral("Acknowledged ") % QString::number(acknowledged) % QStringLiteral(", ")
+        : QStringLiteral("Replies not awaited, ");
+    outcome += QStringLiteral("failed ") % QString::number(failed()) % QStringLiteral(" (negative ")
+        % QString::number(negative) % QStringLiteral(", unanswered ") % QString::number(unanswered)
+        % QStringLiteral(", send errors ") % QString::number(sendErrors) % QStringLiteral(")");
+    if (unsent() > 0)
+        outcome += QStringLiteral(", not sent ") % QString::number(unsent());
+    lines.append(outcome);
+    if (waitAck && latency.count() > 0)
+        lines.append(QStringLiteral("Latency (ms): p50 ") % millisecondsText(latency.percentile(50))
+                     % QStringLiteral(", p90 ") % millisecondsText(latency.percentile(90))
+                     % QStringLiteral(", p99 ") % millisecondsText(latency.percentile(99))
+                     % QStringLiteral(", max ") % millisecondsText(latency.max()));
+    if (connectionLost)
+        lines.append(QStringLiteral("The connection was lost"));
+    if (timedOut)
+        lines.append(QStringLiteral("No reply came within the time-out"));
+    if (interrupted)
+        lines.append(QStringLiteral("Interrupted"));
+    return lines;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "latency_stats.h"
+#include "models/device_type.h"
+
+#include <QString>
+#include <QStringList>
+
+// The outcome of "tessaly-cli send", for the summary and the exit status.
+struct SendReport
+{
+    QString target;
+    QString protocol;
+    DeviceType kind = DeviceType::monitor;
+    bool waitAck = true; // replies were awaited (TCP without --no-wait-ack)
+    qint64 count = 0;
+    qint64 window = 1;
+    bool connected = false;
+    bool connectionLost = false;
+    bool interrupted = false;
+    bool timedOut = false; // no reply came within --timeout
+    double seconds = 0; // first send to last reply (or last byte written), real time
+    qint64 sent = 0;
+    qint64 acknowledged = 0;
+    qint64 negative = 0;
+    qint64 unanswered = 0;
+    qint64 sendErrors = 0;
+    LatencyStats latency;
+
+    qint64 unsent() const { return count - sent - sendErrors; }
+    qint64 failed() const { return negative + unanswered + sendErrors; }
+    double rate() const { return seconds > 0 ? static_cast<double>(sent) / seconds : 0; }
+    // "ORU^R01" or "RAS^O17".
+    QString messageType() const;
+    // 3 without a connection or after losing it, 130 when interrupted, 4 when a message failed
+    // or was not sent, else 0.
+    int exitCode() const;
+    QString toJson() const;
+    QStringList textLines() const;
+};
