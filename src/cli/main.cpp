@@ -61,6 +61,9 @@ int runToEnd(Command &command, const CliOptions &options, Console &console)
 
 int main(int argc, char *argv[])
 {
+    // Qt's own event dispatcher wakes up faster than the glib one, and nothing here needs glib.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessaly-cli"));
     Console console;

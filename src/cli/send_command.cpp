@@ -6,6 +6,9 @@
 
 #include <QTcpSocket>
 
+#include <algorithm>
+#include <utility>
+
 using namespace std::chrono_literals;
 
 SendCommand::SendCommand(const CliOptions &options, TimeScale timeScale, Console &console,
@@ -30,10 +33,13 @@ SendCommand::SendCommand(const CliOptions &options, TimeScale timeScale, Console
     QObject::connect(_sender, &SenderService::replyReceived, this, &SendCommand::_onReply);
     QObject::connect(_sender, &SenderService::outstandingDropped, this, &SendCommand::_onDropped);
 
-    _replyTimeout.setSingleShot(true);
-    _replyTimeout.setInterval(_timeScale.scaled(std::chrono::seconds(_options.timeoutSeconds)));
-    QObject::connect(&_replyTimeout, &QTimer::timeout, this, [this] {
-        if (_phase != Phase::sending)
+    // A watchdog that looks at the time of the last progress, so that no timer is restarted per
+    // message: the time-out ends the run when nothing moved for that long.
+    _timeout = _timeScale.scaled(std::chrono::seconds(_options.timeoutSeconds));
+    _watchdog.setInterval(std::max(_timeout / 8, std::chrono::milliseconds(1)));
+    QObject::connect(&_watchdog, &QTimer::timeout, this, [this] {
+        const std::chrono::nanoseconds quiet(_clock.nsecsElapsed() - _lastProgress);
+        if (_phase != Phase::sending || quiet < _timeout)
             return;
         _report.timedOut = true;
         _finish();
@@ -82,15 +88,17 @@ void SendCommand::_onConnected(bool connected)
     _report.waitAck = _awaits;
     if (QTcpSocket *socket = _sender->tcpSocket()) {
         QObject::connect(socket, &QTcpSocket::bytesWritten, this, [this] {
-            if (_awaits)
-                _queuePump();
-            else
+            _lastProgress = _clock.nsecsElapsed();
+            if (std::exchange(_waitingForWrite, false))
+                _pump();
+            else if (!_awaits)
                 _checkComplete();
         });
     }
     _phase = Phase::sending;
     _clock.start();
     _progressTimer.start();
+    _watchdog.start();
     _pump();
 }
 
@@ -116,7 +124,7 @@ void SendCommand::_onReply(const QString &controlId, bool positive)
     _lastEvent = now;
     if (_phase != Phase::sending)
         return;
-    _replyTimeout.start();
+    _lastProgress = now;
     _pump();
 }
 
@@ -155,19 +163,23 @@ void SendCommand::_pump()
     while (_issued() < _report.count) {
         if (_awaits && _options.window > 0 && _inFlight() >= _options.window)
             break;
-        if (socket && socket->bytesToWrite() > highWater)
-            break; // bytesWritten brings us back
+        if (socket && socket->bytesToWrite() > highWater) {
+            _waitingForWrite = true; // bytesWritten brings us back
+            break;
+        }
         if (built == batchSize) {
             _queuePump();
             break;
         }
         ++built;
-        const QString message = _device->generateHL7Message(*_patient);
+        const QString message = _nextMessage.isEmpty() ? _device->generateHL7Message(*_patient)
+                                                       : std::exchange(_nextMessage, {});
         const qint64 now = _clock.nsecsElapsed();
+        const QString controlId = _awaits ? SenderService::messageControlId(message) : QString();
         if (_awaits)
-            _sentAt.insert(SenderService::messageControlId(message), now);
+            _sentAt.insert(controlId, now);
         if (!_sender->sendMessage(message)) {
-            _sentAt.remove(SenderService::messageControlId(message));
+            _sentAt.remove(controlId);
             if (_phase != Phase::sending)
                 break; // the connection was lost and the run has ended
             ++_report.sendErrors;
@@ -175,6 +187,7 @@ void SendCommand::_pump()
         }
         ++_report.sent;
         _lastEvent = now;
+        _lastProgress = now;
     }
     _pumping = false;
     if (_phase != Phase::sending)
@@ -182,8 +195,9 @@ void SendCommand::_pump()
     // Out now rather than at the next turn of the loop: the reply cannot come any sooner.
     if (socket)
         socket->flush();
-    if (_inFlight() > 0 && !_replyTimeout.isActive())
-        _replyTimeout.start();
+    // The next message is built while this one's reply is on its way, not after it came.
+    if (_issued() < _report.count && _nextMessage.isEmpty())
+        _nextMessage = _device->generateHL7Message(*_patient);
     _checkComplete();
 }
 
@@ -193,11 +207,8 @@ void SendCommand::_checkComplete()
         return;
     if (!_awaits) {
         // Done when the system has taken every byte; a stalled peer runs into the time-out.
-        if (QTcpSocket *socket = _sender->tcpSocket(); socket && socket->bytesToWrite() > 0) {
-            if (!_replyTimeout.isActive())
-                _replyTimeout.start();
+        if (QTcpSocket *socket = _sender->tcpSocket(); socket && socket->bytesToWrite() > 0)
             return;
-        }
         _lastEvent = _clock.nsecsElapsed();
     }
     _finish();
@@ -209,7 +220,7 @@ void SendCommand::_finish()
         return;
     const bool wasSending = _phase == Phase::sending;
     _phase = Phase::done;
-    _replyTimeout.stop();
+    _watchdog.stop();
     _progressTimer.stop();
     if (wasSending)
         _report.seconds = static_cast<double>(_lastEvent) / 1e9;

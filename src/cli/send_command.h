@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <chrono>
 #include <memory>
 
 class Console;
@@ -68,10 +69,14 @@ private:
     bool _awaits = false;
     bool _pumpQueued = false;
     bool _pumping = false;
+    bool _waitingForWrite = false;
+    QString _nextMessage;
     QHash<QString, qint64> _sentAt;
     QElapsedTimer _clock;
     qint64 _lastEvent = 0;
-    QTimer _replyTimeout;
+    qint64 _lastProgress = 0;
+    std::chrono::milliseconds _timeout;
+    QTimer _watchdog;
     QTimer _progressTimer;
     qint64 _progressSent = 0;
     qint64 _progressTime = 0;
