@@ -1,0 +1,486 @@
+"""End-to-end checks of tessaly-cli against tessaly-listen on loopback.
+
+Usage: e2e_test.py --cli PATH --listen PATH SCENARIO
+
+Every scenario starts its own listener on a free port (--port 0, the port is read from its first
+line), runs the CLI against it with TESSALY_TIME_SCALE shrinking the simulated seconds, and
+compares what both sides report; the messages the listener saved are parsed with python3-hl7 and
+checked against the model. Only 127.0.0.1 is ever contacted.
+"""
+
+import argparse
+import datetime
+import json
+import os
+import re
+import select
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+
+try:
+    import hl7
+except ImportError:
+    sys.exit("python3-hl7 is missing: run scripts/install-deps.sh (Debian package python3-hl7)")
+
+TIME_SCALE = "0.02"  # one simulated second lasts 20 ms
+LISTEN_LINE = re.compile(r"^Listening on 127\.0\.0\.1:(\d+) \(TCP\)$")
+
+PATIENTS = [
+    {"id": "P101", "name": "Anna Maria Lopez", "age": 30, "gender": "F", "service": "ICU",
+     "devices": [{"type": "Monitor", "interval": 5}, {"type": "Ventilator", "interval": 5},
+                 {"type": "Blood Gas", "interval": 5}, {"type": "Infusion Pump", "interval": 5}]},
+    {"id": "P102", "name": "Li Wei", "age": 67, "gender": "M", "service": "CCU",
+     "devices": [{"type": "Monitor", "interval": 5}, {"type": "Infusion Pump", "interval": 7}]},
+]
+
+# OBX rows of each kind: identifier, unit, range, and how the value is written (low, high,
+# digits after the point; None for the blood-pressure text).
+OBSERVATIONS = {
+    "MONITOR": [("HR^Heart Rate", "bpm", "60-100", (60, 99, 0)),
+                ("BP^Blood Pressure", "mmHg", "90/60-140/90", None),
+                ("SPO2^Oxygen Saturation", "%", "95-100", (95, 99, 0)),
+                ("RR^Respiratory Rate", "/min", "12-20", (12, 19, 0)),
+                ("TEMP^Temperature", "C", "36-37.5", (36.0, 37.5, 1))],
+    "VENTILATOR": [("TV^Tidal Volume", "ml", "400-600", (400, 599, 0)),
+                   ("RR^Respiratory Rate", "/min", "12-20", (12, 19, 0)),
+                   ("PEEP^PEEP", "cmH2O", "5-15", (5, 14, 0)),
+                   ("FIO2^FiO2", "%", "21-100", (21, 99, 0)),
+                   ("PPEAK^Peak Pressure", "cmH2O", "15-35", (15, 34, 0))],
+    "BLOODGAS": [("PH^pH", "", "7.35-7.45", (7.35, 7.45, 2)),
+                 ("PCO2^pCO2", "mmHg", "35-45", (35, 44, 0)),
+                 ("PO2^pO2", "mmHg", "80-100", (80, 99, 0)),
+                 ("HCO3^HCO3", "mEq/L", "22-26", (22, 25, 0)),
+                 ("LAC^Lactate", "mmol/L", "0.5-2.2", (0.5, 2.2, 1))],
+}
+ORDERS = {"MONITOR": "VITALS^Vital Signs", "VENTILATOR": "VENT^Ventilator Settings",
+          "BLOODGAS": "ABG^Arterial Blood Gas"}
+KIND_OF_APPLICATION = {"MONITOR": "monitor", "VENTILATOR": "ventilator", "BLOODGAS": "bloodgas",
+                       "INFUSION": "infusion"}
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+class Listener:
+    """tessaly-listen in the background; stop() ends it with SIGTERM and reads its summary."""
+
+    def __init__(self, program, *args, port=0):
+        self.process = subprocess.Popen([program, "--port", str(port), *args],
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        self.port = None
+        self.lines = []
+        deadline = time.monotonic() + 10
+        while self.port is None:
+            check(time.monotonic() < deadline, "the listener did not report its port")
+            ready, _, _ = select.select([self.process.stdout], [], [], 0.2)
+            if not ready:
+                check(self.process.poll() is None,
+                      "the listener ended early: " + self.process.stderr.read())
+                continue
+            line = self.process.stdout.readline().rstrip("\n")
+            self.lines.append(line)
+            match = LISTEN_LINE.match(line)
+            if match:
+                self.port = int(match.group(1))
+
+    def stop(self, how=signal.SIGTERM):
+        self.process.send_signal(how)
+        out, err = self.process.communicate(timeout=10)
+        self.lines += out.splitlines()
+        self.stderr = err
+        return self.process.returncode
+
+    def summary(self):
+        text = "\n".join(self.lines)
+        head = re.search(r"^Summary: (\d+) messages, (\d+) connections, (\d+) datagrams$", text,
+                         re.M)
+        check(head is not None, "no summary from the listener:\n" + text)
+        replies = re.search(r"^Replies: (\d+) AA, (\d+) AE, (\d+) AR$", text, re.M)
+        types = dict((t, int(n)) for t, n in re.findall(r"^  (\S+): (\d+)$", text, re.M))
+        return {"messages": int(head.group(1)), "connections": int(head.group(2)),
+                "datagrams": int(head.group(3)), "AA": int(replies.group(1)),
+                "AE": int(replies.group(2)), "AR": int(replies.group(3)), "types": types}
+
+
+def run_cli(program, *args, env=None, timeout=60):
+    environment = dict(os.environ, TESSALY_TIME_SCALE=TIME_SCALE)
+    environment.pop("TESSALY_SETTINGS_FILE", None)
+    environment.update(env or {})
+    result = subprocess.run([program, *args], capture_output=True, text=True, timeout=timeout,
+                            env=environment)
+    return result
+
+
+def json_of(result):
+    lines = result.stdout.strip().splitlines()
+    check(len(lines) == 1, "--json must print exactly one line, got:\n" + result.stdout
+          + "\nstderr:\n" + result.stderr)
+    return json.loads(lines[0])
+
+
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+def settings_file(directory, patients):
+    """An INI store as QSettings reads it, holding the patient document and a non-loopback
+    target that the CLI must never use."""
+    document = json.dumps({"patients": patients}, separators=(",", ":"))
+    path = os.path.join(directory, "store.ini")
+    with open(path, "w", encoding="utf-8") as ini:
+        ini.write("[General]\n")
+        ini.write("target_ip=192.168.1.100\ntarget_port=2575\n")
+        ini.write('patients_data="' + document.replace("\\", "\\\\").replace('"', '\\"') + '"\n')
+    return path
+
+
+def saved_messages(path):
+    with open(path, "rb") as saved:
+        lines = saved.read().split(b"\n")
+    check(lines[-1] == b"", "the saved file must end with a line feed")
+    return [line.decode("latin-1") for line in lines[:-1]]
+
+
+def number_text(text, low, high, digits):
+    pattern = r"\d+" if digits == 0 else r"\d+\.\d{%d}" % digits
+    check(re.fullmatch(pattern, text) is not None,
+          "%r is not written with %d digits after the point" % (text, digits))
+    check(low <= float(text) <= high, "%s lies outside %s..%s" % (text, low, high))
+
+
+def check_message(text, patients, seen_ids, remaining):
+    """Parses one saved message with python3-hl7 and compares it with the model; returns
+    (patient id, kind)."""
+    message = hl7.parse(text)
+    msh = message.segment("MSH")
+    application = str(msh[3])
+    check(application in KIND_OF_APPLICATION, "unknown MSH-3 %r" % application)
+    kind = KIND_OF_APPLICATION[application]
+    check(str(msh[4]) == ("LAB" if kind == "bloodgas" else "ICU"), "MSH-4 of " + application)
+    check(str(msh[5]) == "MORLENT" and str(msh[6]) == "HOSPITAL", "MSH-5/6")
+    check(re.fullmatch(r"\d{14}", str(msh[7])) is not None, "MSH-7 %r" % str(msh[7]))
+    expected_type = "RAS^O17" if kind == "infusion" else "ORU^R01"
+    check(str(msh[9]) == expected_type, "MSH-9 %r of %s" % (str(msh[9]), application))
+    control_id = str(msh[10])
+    check(re.fullmatch(r"MSG\d+", control_id) is not None, "MSH-10 %r" % control_id)
+    check(control_id not in seen_ids, "control id %s sent twice" % control_id)
+    seen_ids.add(control_id)
+    check(str(msh[11]) == "P" and str(msh[12]) == "2.5", "MSH-11/12")
+
+    pid = message.segment("PID")
+    patient = patients.get(str(pid[3]))
+    check(patient is not None, "PID-3 %r is no patient of the list" % str(pid[3]))
+    check([str(part) for part in pid[5][0]] == patient["name"].split(" "),
+          "PID-5 %r for %r" % (str(pid[5]), patient["name"]))
+    birth_year = int(str(msh[7])[:4]) - patient["age"]
+    check(str(pid[7]) in (str(birth_year) + "0101", str(birth_year + 1) + "0101"), "PID-7")
+    check(str(pid[8]) == patient["gender"], "PID-8")
+
+    number = control_id[3:]
+    observations = message.segments("OBX")
+    if kind == "infusion":
+        check(str(message.segment("ORC")[1]) == "NW", "ORC-1")
+        check(str(message.segment("ORC")[2]) == number, "ORC-2 is not the number of MSH-10")
+        rxa = message.segment("RXA")
+        check(str(rxa[3]) == str(msh[7]), "RXA-3 is not the time of MSH-7")
+        check(str(rxa[5][0][0]) == str(rxa[5][0][1]) != "", "RXA-5 %r" % str(rxa[5]))
+        number_text(str(rxa[7]), 0.1, 10.1, 1)
+        check(str(rxa[8]) == "ml/h", "RXA-8")
+        check(str(message.segment("RXR")[1]) == "IV^Intravenous", "RXR-1")
+        check(len(observations) == 2, "two OBX in an infusion message")
+        total, left = observations
+        check((str(total[3]), str(total[5]), str(total[6])) == ("TVOL^Total Volume", "500", "ml"),
+              "the total volume OBX")
+        check((str(left[3]), str(left[6])) == ("RVOL^Remaining Volume", "ml"), "RVOL OBX")
+        number_text(str(left[5]), 0, 250, 0)
+        before = remaining.get(patient["id"], 250)
+        check(int(str(left[5])) <= before, "the remaining volume grew")
+        remaining[patient["id"]] = int(str(left[5]))
+        return patient["id"], kind
+
+    obr = message.segment("OBR")
+    check(str(obr[3]) == number, "OBR-3 is not the number of MSH-10")
+    check(str(obr[4]) == ORDERS[application], "OBR-4")
+    rows = OBSERVATIONS[application]
+    check(len(observations) == len(rows), "%d OBX in a %s message" % (len(rows), application))
+    for index, (obx, (identifier, unit, reference, value)) in enumerate(zip(observations, rows)):
+        where = "%s OBX %d" % (application, index + 1)
+        check(str(obx[1]) == str(index + 1) and str(obx[2]) == "NM", where + " set id / type")
+        check(str(obx[3]) == identifier, where + " identifier %r" % str(obx[3]))
+        check(str(obx[6]) == unit and str(obx[7]) == reference, where + " unit / range")
+        check(str(obx[8]) == "N", where + " flag")
+        text = str(obx[5])
+        if value is None:
+            match = re.fullmatch(r"(\d+)/(\d+)", text)
+            check(match is not None, where + " value %r" % text)
+            check(100 <= int(match.group(1)) <= 139 and 60 <= int(match.group(2)) <= 89,
+                  where + " value %r" % text)
+        else:
+            number_text(text, *value)
+    return patient["id"], kind
+
+
+def scenario_run_roundtrip(cli, listen):
+    """The saved patient list runs against the listener: both sides count the same messages,
+    and every saved message parses and matches the model."""
+    with tempfile.TemporaryDirectory() as directory:
+        store = settings_file(directory, PATIENTS)
+        saved = os.path.join(directory, "saved.hl7")
+        listener = Listener(listen, "--save", saved)
+        result = run_cli(cli, "run", "--target", "127.0.0.1:%d" % listener.port,
+                         "--duration", "30", "--settings", store, "--json")
+        listener.stop()
+        report = json_of(result)
+        counts = listener.summary()
+        check(result.returncode == 0, "exit status %d: %s" % (result.returncode, result.stderr))
+        check(report["patients"] == 2 and report["devices"] == 6, "patients from the store")
+        check(report["sent"] > 12, "too few messages: %d" % report["sent"])
+        check(report["acknowledged"] == report["sent"] and report["failed"] == 0, str(report))
+        check(counts["messages"] == report["sent"] == counts["AA"], "%s / %s" % (counts, report))
+        by_kind = report["sentByKind"]
+        check(counts["types"].get("ORU^R01", 0)
+              == by_kind["monitor"] + by_kind["ventilator"] + by_kind["bloodgas"], "ORU^R01")
+        check(counts["types"].get("RAS^O17", 0) == by_kind["infusion"], "RAS^O17")
+
+        patients = {p["id"]: p for p in PATIENTS}
+        texts = saved_messages(saved)
+        check(len(texts) == report["sent"], "saved %d of %d" % (len(texts), report["sent"]))
+        seen, remaining, sources = set(), {}, {}
+        for text in texts:
+            key = check_message(text, patients, seen, remaining)
+            sources[key] = sources.get(key, 0) + 1
+        check(set(sources) == {("P101", "monitor"), ("P101", "ventilator"), ("P101", "bloodgas"),
+                               ("P101", "infusion"), ("P102", "monitor"), ("P102", "infusion")},
+              "messages came from %s" % sorted(sources))
+        check(sources[("P101", "monitor")] > sources[("P102", "infusion")],
+              "an interval of 5 sends more often than one of 7")
+
+
+def scenario_send_counts(cli, listen):
+    """The load mode with windows 1, 5 and 0: every message acknowledged, counts agree."""
+    listener = Listener(listen)
+    target = "127.0.0.1:%d" % listener.port
+    runs = [("monitor", "1", 200), ("ventilator", "5", 200), ("bloodgas", "0", 200),
+            ("infusion", "1", 100)]
+    for kind, window, count in runs:
+        result = run_cli(cli, "send", "--target", target, "--kind", kind, "--window", window,
+                         "--count", str(count), "--json")
+        report = json_of(result)
+        check(result.returncode == 0, "%s: exit %d %s" % (kind, result.returncode, result.stderr))
+        check(report["sent"] == report["acknowledged"] == count, str(report))
+        check(report["latencyMs"]["samples"] == count, "one latency per acknowledgement")
+        check(0 < report["latencyMs"]["p50"] <= report["latencyMs"]["p99"]
+              <= report["latencyMs"]["max"], str(report["latencyMs"]))
+        check(report["messagesPerSecond"] > 0, "a rate")
+    listener.stop()
+    counts = listener.summary()
+    check(counts["types"] == {"ORU^R01": 600, "RAS^O17": 100}, str(counts))
+    check(counts["AA"] == 700 and counts["connections"] == 4, str(counts))
+
+
+def scenario_nak(cli, listen):
+    """Negative acknowledgements count as failed on both commands and give exit status 4."""
+    listener = Listener(listen, "--nak-every", "4")
+    target = "127.0.0.1:%d" % listener.port
+    result = run_cli(cli, "send", "--target", target, "--count", "40", "--json")
+    report = json_of(result)
+    check(result.returncode == 4, "send: exit %d" % result.returncode)
+    check((report["acknowledged"], report["negative"], report["failed"]) == (30, 10, 10),
+          str(report))
+    result = run_cli(cli, "run", "--target", target, "--patients", "3", "--duration", "25",
+                     "--json")
+    run = json_of(result)
+    listener.stop()
+    counts = listener.summary()
+    check(result.returncode == 4, "run: exit %d" % result.returncode)
+    check(run["patients"] == 3 and run["negative"] > 0, str(run))
+    check(run["negative"] == run["failed"], str(run))
+    check(counts["AE"] == 10 + run["negative"], "%s / %s" % (counts, run))
+    check(counts["AA"] == 30 + run["acknowledged"], "%s / %s" % (counts, run))
+
+
+def scenario_reconnect(cli, listen):
+    """The listener is killed in the middle of a run and started again on the same port: the
+    runner reconnects after its (shortened) delay and goes on sending."""
+    first = Listener(listen)
+    port = first.port
+    run = subprocess.Popen([cli, "run", "--target", "127.0.0.1:%d" % port, "--patients", "4",
+                            "--duration", "150", "--json"],
+                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+                           env=dict(os.environ, TESSALY_TIME_SCALE=TIME_SCALE))
+    time.sleep(0.8)
+    first.stop(signal.SIGKILL)
+    before = len([line for line in first.lines if line.startswith("Connection from")])
+    time.sleep(0.3)
+    second = Listener(listen, port=port)
+    out, err = run.communicate(timeout=60)
+    second.stop()
+    report = json.loads(out.strip())
+    counts = second.summary()
+    check(run.returncode in (0, 4), "exit %d: %s" % (run.returncode, err))
+    check(report["reconnections"] >= 1 and report["connectedAtEnd"], str(report))
+    check("Socket closed by remote" in err or "Socket error" in err, "the loss was reported")
+    check(counts["messages"] > 0 and counts["AA"] == counts["messages"],
+          "nothing reached the restarted listener: %s" % counts)
+    check(report["sent"] == report["acknowledged"] + report["unanswered"] + report["negative"],
+          str(report))
+    check(report["acknowledged"] > counts["AA"], "acknowledgements from before the loss")
+    check(before == 1 and counts["connections"] >= 1, "one connection to each listener")
+
+
+def scenario_udp(cli, listen):
+    """One frame per datagram: counted by the listener, nothing awaited by the CLI."""
+    listener = Listener(listen, "--udp")
+    target = "127.0.0.1:%d" % listener.port
+    result = run_cli(cli, "send", "--udp", "--target", target, "--count", "50", "--kind",
+                     "ventilator", "--json")
+    report = json_of(result)
+    check(result.returncode == 0, "exit %d %s" % (result.returncode, result.stderr))
+    check(report["sent"] == 50 and report["acknowledged"] == 0 and not report["waitAck"],
+          str(report))
+    deadline = time.monotonic() + 5
+    listener.stop()
+    counts = listener.summary()
+    check(time.monotonic() < deadline and counts["datagrams"] == 50, str(counts))
+    check(counts["types"] == {"ORU^R01": 50} and counts["AA"] == 0, str(counts))
+
+
+def scenario_listener_protocol(cli, listen):
+    """Frames split over writes, several in one write, garbage, a frame that is not HL7 and an
+    oversized frame: every message gets its ACK, parsed here with python3-hl7."""
+    del cli
+    listener = Listener(listen, "--nak-every", "3")
+    message = ("MSH|^~\\&|MONITOR|ICU|MORLENT|HOSPITAL|20260305140709||ORU^R01|%s|P|2.5\r"
+               "PID|1||P001||John^Doe||19810101|M")
+    frames = [b"\x0b" + (message % ("MSG%d" % n)).encode() + b"\x1c\r" for n in range(1, 6)]
+    stream = (b"noise" + frames[0] + b"\x0b" + b"x" * (1 << 21) + b"\x1c\r" + frames[1]
+              + frames[2] + b"\x0bNOT HL7\x1c\r" + frames[3] + frames[4])
+    with socket.create_connection(("127.0.0.1", listener.port), timeout=10) as peer:
+        for start in range(0, len(stream), 7777):
+            peer.sendall(stream[start:start + 7777])
+        received = b""
+        while received.count(b"\x1c\r") < 6:
+            chunk = peer.recv(65536)
+            check(chunk, "the listener closed the connection")
+            received += chunk
+    replies = [part.lstrip(b"\x0b").decode() for part in received.split(b"\x1c\r")[:-1]]
+    acks = [hl7.parse(reply) for reply in replies]
+    codes = [(str(ack.segment("MSA")[1]), str(ack.segment("MSA")[2]) if len(ack.segment("MSA")) > 2
+              else "") for ack in acks]
+    check(codes == [("AA", "MSG1"), ("AA", "MSG2"), ("AE", "MSG3"), ("AR", ""), ("AA", "MSG4"),
+                    ("AA", "MSG5")], str(codes))
+    header = acks[0].segment("MSH")
+    check([str(header[n]) for n in (3, 4, 5, 6, 9, 11, 12)]
+          == ["MORLENT", "HOSPITAL", "MONITOR", "ICU", "ACK^R01", "P", "2.5"], str(header))
+    check(len({str(ack.segment("MSH")[10]) for ack in acks}) == 6, "ACK control ids repeat")
+    listener.stop()
+    counts = listener.summary()
+    check((counts["messages"], counts["AA"], counts["AE"], counts["AR"]) == (5, 4, 1, 1),
+          str(counts))
+
+
+BAD_CLI_ARGUMENTS = [
+    [],
+    ["launch"],
+    ["--target", "127.0.0.1:2575"],
+    ["run"],
+    ["run", "--target", "127.0.0.1"],
+    ["run", "--target", "127.0.0.1:0"],
+    ["run", "--target", "127.0.0.1:65536"],
+    ["run", "--target", ":2575"],
+    ["run", "--target", "::1:2575"],
+    ["run", "--target", "127.0.0.1:2575", "--count", "5"],
+    ["run", "--target", "127.0.0.1:2575", "--duration", "soon"],
+    ["run", "--target", "127.0.0.1:2575", "--patients", "0"],
+    ["run", "--target", "127.0.0.1:2575", "--settings", "/nonexistent/store.ini"],
+    ["run", "--target", "127.0.0.1:2575", "extra"],
+    ["send", "--target", "127.0.0.1:2575"],
+    ["send", "--target", "127.0.0.1:2575", "--count", "0"],
+    ["send", "--target", "127.0.0.1:2575", "--count", "5", "--kind", "pump"],
+    ["send", "--target", "127.0.0.1:2575", "--count", "5", "--window", "-1"],
+    ["send", "--target", "127.0.0.1:2575", "--count", "5", "--duration", "3"],
+    ["send", "--target", "127.0.0.1:2575", "--count"],
+]
+BAD_LISTEN_ARGUMENTS = [
+    ["--port", "70000"],
+    ["--port", "http"],
+    ["--nak-every", "0"],
+    ["--host", "example.com"],
+    ["--frobnicate"],
+    ["stray"],
+]
+
+
+def check_bad_arguments(program, name, args, env=None):
+    result = run_cli(program, *args, env=env, timeout=10)
+    lines = result.stderr.splitlines()
+    where = "%s %s" % (name, " ".join(args))
+    check(result.returncode == 2, "%s: exit %d" % (where, result.returncode))
+    check(result.stdout == "", "%s printed on standard output" % where)
+    check(len(lines) >= 2 and lines[0].startswith(name + ": ") and lines[1].startswith("Usage: "),
+          "%s: one line, then the usage:\n%s" % (where, result.stderr))
+    check("Attempting to connect" not in result.stderr, where + " tried to connect")
+
+
+def scenario_bad_arguments(cli, listen):
+    """Bad arguments give exit status 2, one line and the usage; the store's default target is
+    never used; a refused connection gives 3."""
+    for args in BAD_CLI_ARGUMENTS:
+        check_bad_arguments(cli, "tessaly-cli", args)
+    check_bad_arguments(cli, "tessaly-cli", ["send", "--target", "127.0.0.1:2575", "--count", "1"],
+                        env={"TESSALY_TIME_SCALE": "fast"})
+    for args in BAD_LISTEN_ARGUMENTS:
+        check_bad_arguments(listen, "tessaly-listen", args)
+    with tempfile.TemporaryDirectory() as directory:
+        store = settings_file(directory, PATIENTS)
+        check_bad_arguments(cli, "tessaly-cli", ["run", "--settings", store])
+
+    help_text = run_cli(cli, "--help")
+    check(help_text.returncode == 0 and "Exit status" in help_text.stdout, "--help")
+
+    port = free_port()
+    for args in (["send", "--count", "3"], ["run", "--duration", "5"]):
+        result = run_cli(cli, *args, "--target", "127.0.0.1:%d" % port, "--json")
+        check(result.returncode == 3, "%s to a closed port: exit %d" % (args[0], result.returncode))
+        check(json_of(result)["connected"] is False, "reported as not connected")
+        check("Connection failed: " in result.stderr, "the sender's line on standard error")
+    busy = Listener(listen)
+    second = subprocess.run([listen, "--port", str(busy.port)], capture_output=True, text=True,
+                            timeout=10)
+    busy.stop()
+    check(second.returncode == 3 and "cannot listen" in second.stderr, "a port in use gives 3")
+
+
+SCENARIOS = {name[len("scenario_"):]: function for name, function in globals().items()
+             if name.startswith("scenario_")}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--cli", required=True)
+    parser.add_argument("--listen", required=True)
+    parser.add_argument("scenario", choices=sorted(SCENARIOS))
+    arguments = parser.parse_args()
+    try:
+        SCENARIOS[arguments.scenario](arguments.cli, arguments.listen)
+    except Failure as failure:
+        print("FAIL %s: %s" % (arguments.scenario, failure), file=sys.stderr)
+        return 1
+    print("PASS " + arguments.scenario)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
