@@ -1,0 +1,212 @@
+#include "cli_options.h"
+
+#include <QTest>
+
+namespace {
+
+QStringList withProgram(const QStringList &arguments)
+{
+    return QStringList {u"tessaly-cli"_qs} + arguments;
+}
+
+} // namespace
+
+class TstCliOptions : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void runDefaults();
+    void runOptions();
+    void sendOptions();
+    void help_data();
+    void help();
+    void target_data();
+    void target();
+    void refused_data();
+    void refused();
+    void kindNames();
+};
+
+void TstCliOptions::runDefaults()
+{
+    QString error;
+    const std::optional<CliOptions> options
+        = CliOptions::parse(withProgram({"run", "--target", "127.0.0.1:2575"}), &error);
+    QVERIFY2(options, qPrintable(error));
+    QCOMPARE(options->command, CliOptions::Command::run);
+    QCOMPARE(options->host, u"127.0.0.1"_qs);
+    QCOMPARE(options->port, 2575);
+    QCOMPARE(options->protocol(), u"TCP"_qs);
+    QVERIFY(options->waitAck && !options->json && !options->udp);
+    QVERIFY(!options->durationSeconds && !options->patients);
+    QVERIFY(options->settingsFile.isEmpty());
+}
+
+void TstCliOptions::runOptions()
+{
+    QString error;
+    const std::optional<CliOptions> options = CliOptions::parse(
+        withProgram({"run", "--udp", "--no-wait-ack", "--json", "--duration", "90", "--patients",
+                     "12", "--settings", "/tmp/store.ini", "--target", "[::1]:4000"}),
+        &error);
+    QVERIFY2(options, qPrintable(error));
+    QCOMPARE(options->protocol(), u"UDP"_qs);
+    QVERIFY(!options->waitAck && options->json);
+    QCOMPARE(options->durationSeconds, 90);
+    QCOMPARE(options->patients, 12);
+    QCOMPARE(options->settingsFile, u"/tmp/store.ini"_qs);
+    QCOMPARE(options->host, u"::1"_qs);
+    QCOMPARE(options->target(), u"[::1]:4000"_qs);
+}
+
+void TstCliOptions::sendOptions()
+{
+    QString error;
+    std::optional<CliOptions> options = CliOptions::parse(
+        withProgram({"send", "--target", "localhost:2575", "--count", "1000"}), &error);
+    QVERIFY2(options, qPrintable(error));
+    QCOMPARE(options->command, CliOptions::Command::send);
+    QCOMPARE(options->count, 1000);
+    QCOMPARE(options->kind, DeviceType::monitor);
+    QCOMPARE(options->window, 1);
+    QCOMPARE(options->timeoutSeconds, 10);
+
+    options
+        = CliOptions::parse(withProgram({"send", "--target", "10.0.0.5:6000", "--count", "5",
+                                         "--kind", "BloodGas", "--window", "0", "--timeout", "3"}),
+                            &error);
+    QVERIFY2(options, qPrintable(error));
+    QCOMPARE(options->kind, DeviceType::bloodGas);
+    QCOMPARE(options->window, 0);
+    QCOMPARE(options->timeoutSeconds, 3);
+}
+
+void TstCliOptions::help_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("--help") << QStringList {"--help"};
+    QTest::newRow("-h") << QStringList {"-h"};
+    QTest::newRow("help") << QStringList {"help"};
+    QTest::newRow("run --help, no target needed") << QStringList {"run", "--help"};
+    QTest::newRow("send -h") << QStringList {"send", "-h"};
+}
+
+void TstCliOptions::help()
+{
+    QFETCH(QStringList, arguments);
+    QString error;
+    const std::optional<CliOptions> options = CliOptions::parse(withProgram(arguments), &error);
+    QVERIFY2(options, qPrintable(error));
+    QVERIFY(options->showHelp);
+    QVERIFY(CliOptions::help().contains(u"Exit status"));
+}
+
+void TstCliOptions::target_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("host"); // empty: refused
+    QTest::addColumn<int>("port");
+
+    QTest::newRow("IPv4") << "127.0.0.1:2575"
+                          << "127.0.0.1" << 2575;
+    QTest::newRow("name") << "engine.example:6661"
+                          << "engine.example" << 6661;
+    QTest::newRow("IPv6 in brackets") << "[::1]:1"
+                                      << "::1" << 1;
+    QTest::newRow("highest port") << "h:65535"
+                                  << "h" << 65535;
+    QTest::newRow("hexadecimal port") << "h:0x10"
+                                      << "h" << 16;
+    QTest::newRow("port 0") << "h:0"
+                            << "" << 0;
+    QTest::newRow("port too high") << "h:65536"
+                                   << "" << 0;
+    QTest::newRow("no port") << "127.0.0.1"
+                             << "" << 0;
+    QTest::newRow("empty port") << "127.0.0.1:"
+                                << "" << 0;
+    QTest::newRow("no host") << ":2575"
+                             << "" << 0;
+    QTest::newRow("empty brackets") << "[]:2575"
+                                    << "" << 0;
+    QTest::newRow("IPv6 without brackets") << "::1:2575"
+                                           << "" << 0;
+    QTest::newRow("empty") << ""
+                           << "" << 0;
+}
+
+void TstCliOptions::target()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, host);
+    QFETCH(int, port);
+    QString parsedHost;
+    quint16 parsedPort = 0;
+    QString error;
+    const bool ok = CliOptions::parseTarget(text, &parsedHost, &parsedPort, &error);
+    QCOMPARE(ok, !host.isEmpty());
+    if (ok) {
+        QCOMPARE(parsedHost, host);
+        QCOMPARE(parsedPort, port);
+    } else {
+        QVERIFY(error.startsWith(u"--target needs HOST:PORT"));
+    }
+}
+
+void TstCliOptions::refused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+
+    const QStringList run {"run", "--target", "127.0.0.1:2575"};
+    const QStringList send {"send", "--target", "127.0.0.1:2575", "--count", "5"};
+    QTest::newRow("nothing") << QStringList() << "no command given";
+    QTest::newRow("unknown command") << QStringList {"start"} << "unknown command 'start'";
+    QTest::newRow("option first") << QStringList {"--target", "h:1", "run"}
+                                  << "no command given before '--target'";
+    QTest::newRow("run without target")
+        << QStringList {"run", "--duration", "5"} << "no target given";
+    QTest::newRow("send without count")
+        << QStringList {"send", "--target", "h:1"} << "no message count given";
+    QTest::newRow("count is a send option")
+        << run + QStringList {"--count", "3"} << "Unknown option 'count'";
+    QTest::newRow("patients is a run option")
+        << send + QStringList {"--patients", "3"} << "Unknown option 'patients'";
+    QTest::newRow("duration 0") << run + QStringList {"--duration", "0"} << "--duration needs";
+    QTest::newRow("duration text") << run + QStringList {"--duration", "1m"} << "--duration needs";
+    QTest::newRow("patients 0") << run + QStringList {"--patients", "0"} << "--patients needs";
+    QTest::newRow("patients 1001")
+        << run + QStringList {"--patients", "1001"} << "--patients needs";
+    QTest::newRow("empty settings") << run + QStringList {"--settings", ""} << "--settings needs";
+    QTest::newRow("count 0") << QStringList {"send", "--target", "h:1", "--count", "0"}
+                             << "--count needs";
+    QTest::newRow("negative window") << send + QStringList {"--window", "-1"} << "--window needs";
+    QTest::newRow("timeout 0") << send + QStringList {"--timeout", "0"} << "--timeout needs";
+    QTest::newRow("unknown kind") << send + QStringList {"--kind", "pump"} << "--kind needs";
+    QTest::newRow("missing value") << QStringList {"run", "--target"} << "Missing value";
+    QTest::newRow("positional") << run + QStringList {"now"} << "unexpected argument 'now'";
+    QTest::newRow("bad target") << QStringList {"run", "--target", "h:99999"}
+                                << "--target needs HOST:PORT";
+}
+
+void TstCliOptions::refused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    QString text;
+    QVERIFY(!CliOptions::parse(withProgram(arguments), &text));
+    QVERIFY2(text.contains(error), qPrintable(text));
+    QVERIFY(!text.contains(u'\n'));
+}
+
+void TstCliOptions::kindNames()
+{
+    for (const DeviceType kind : allDeviceTypes)
+        QCOMPARE(CliOptions::kindFromName(CliOptions::kindName(kind)), kind);
+    QCOMPARE(CliOptions::kindFromName(u"INFUSION"_qs), DeviceType::infusion);
+    QVERIFY(!CliOptions::kindFromName(u"Blood Gas"_qs));
+}
+
+QTEST_APPLESS_MAIN(TstCliOptions)
+#include "tst_cli_options.moc"

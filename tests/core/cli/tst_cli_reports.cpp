@@ -1,0 +1,199 @@
+#include "common/exit_code.h"
+#include "run_report.h"
+#include "send_report.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+// The two summaries: their exit statuses, their JSON object and their text.
+class TstCliReports : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void runExitCode_data();
+    void runExitCode();
+    void runJson();
+    void runText();
+    void sendExitCode_data();
+    void sendExitCode();
+    void sendJson();
+    void sendText();
+};
+
+namespace {
+
+RunReport goodRun()
+{
+    RunReport report;
+    report.target = u"127.0.0.1:2575"_qs;
+    report.protocol = u"TCP"_qs;
+    report.connected = true;
+    report.connectedAtEnd = true;
+    report.seconds = 20;
+    report.patients = 2;
+    report.devices = 8;
+    report.sent = 10;
+    report.acknowledged = 10;
+    report.sentByKind = {4, 3, 2, 1};
+    return report;
+}
+
+SendReport goodSend()
+{
+    SendReport report;
+    report.target = u"127.0.0.1:2575"_qs;
+    report.protocol = u"TCP"_qs;
+    report.kind = DeviceType::infusion;
+    report.count = 4;
+    report.window = 0;
+    report.connected = true;
+    report.seconds = 0.5;
+    report.sent = 4;
+    report.acknowledged = 4;
+    for (const qint64 ns : {1000000, 2000000, 3000000, 4000000})
+        report.latency.add(ns);
+    return report;
+}
+
+QJsonObject parsed(const QString &json)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &error);
+    Q_ASSERT(error.error == QJsonParseError::NoError);
+    return document.object();
+}
+
+} // namespace
+
+void TstCliReports::runExitCode_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("all acknowledged") << "" << exit_code::success;
+    QTest::newRow("never connected") << "connected" << exit_code::connectionFailed;
+    QTest::newRow("down at the end") << "connectedAtEnd" << exit_code::connectionFailed;
+    QTest::newRow("a negative") << "negative" << exit_code::notAcknowledged;
+    QTest::newRow("an unanswered") << "unanswered" << exit_code::notAcknowledged;
+    QTest::newRow("a send error") << "sendErrors" << exit_code::notAcknowledged;
+}
+
+void TstCliReports::runExitCode()
+{
+    QFETCH(QString, change);
+    QFETCH(int, exitCode);
+    RunReport report = goodRun();
+    if (change == u"connected")
+        report.connected = false;
+    else if (change == u"connectedAtEnd")
+        report.connectedAtEnd = false;
+    else if (change == u"negative")
+        report.negative = 1;
+    else if (change == u"unanswered")
+        report.unanswered = 1;
+    else if (change == u"sendErrors")
+        report.sendErrors = 1;
+    QCOMPARE(report.exitCode(), exitCode);
+    QCOMPARE(parsed(report.toJson()).value(u"exitCode").toInt(), exitCode);
+}
+
+void TstCliReports::runJson()
+{
+    RunReport report = goodRun();
+    report.negative = 1;
+    report.unanswered = 2;
+    const QString json = report.toJson();
+    QVERIFY(!json.contains(u'\n'));
+    QVERIFY(json.startsWith(u"{\"command\":\"run\",\"target\":\"127.0.0.1:2575\""));
+    const QJsonObject object = parsed(json);
+    QCOMPARE(object.value(u"failed").toInt(), 3);
+    QCOMPARE(object.value(u"rate").toDouble(), 0.5);
+    QCOMPARE(
+        object.value(u"sentByKind").toObject(),
+        (QJsonObject {
+            {u"monitor"_qs, 4}, {u"ventilator"_qs, 3}, {u"bloodgas"_qs, 2}, {u"infusion"_qs, 1}}));
+    QCOMPARE(object.value(u"patients").toInt(), 2);
+    QCOMPARE(object.value(u"devices").toInt(), 8);
+}
+
+void TstCliReports::runText()
+{
+    RunReport report = goodRun();
+    report.reconnections = 1;
+    QCOMPARE(report.textLines(),
+             (QStringList {
+                 u"Run ended after 20.0 s: 2 patients, 8 devices, 127.0.0.1:2575 over TCP"_qs,
+                 u"Sent 10, acknowledged 10, failed 0 (negative 0, unanswered 0, send errors 0), "
+                 "0.50 msg/s"_qs,
+                 u"By device: monitor 4, ventilator 3, bloodgas 2, infusion 1"_qs,
+                 u"Connection: connected at the end, 1 reconnection"_qs}));
+    report.connected = false;
+    QCOMPARE(report.textLines(),
+             QStringList {u"No connection to 127.0.0.1:2575 (TCP): nothing sent"_qs});
+}
+
+void TstCliReports::sendExitCode_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("all acknowledged") << "" << exit_code::success;
+    QTest::newRow("never connected") << "connected" << exit_code::connectionFailed;
+    QTest::newRow("connection lost") << "connectionLost" << exit_code::connectionFailed;
+    QTest::newRow("interrupted") << "interrupted" << exit_code::interrupted;
+    QTest::newRow("a negative") << "negative" << exit_code::notAcknowledged;
+    QTest::newRow("not all sent") << "unsent" << exit_code::notAcknowledged;
+}
+
+void TstCliReports::sendExitCode()
+{
+    QFETCH(QString, change);
+    QFETCH(int, exitCode);
+    SendReport report = goodSend();
+    if (change == u"connected") {
+        report.connected = false;
+    } else if (change == u"connectionLost") {
+        report.connectionLost = true;
+    } else if (change == u"interrupted") {
+        report.interrupted = true;
+    } else if (change == u"negative") {
+        report.acknowledged = 3;
+        report.negative = 1;
+    } else if (change == u"unsent") {
+        report.sent = 3;
+        report.acknowledged = 3;
+    }
+    QCOMPARE(report.exitCode(), exitCode);
+}
+
+void TstCliReports::sendJson()
+{
+    SendReport report = goodSend();
+    QJsonObject object = parsed(report.toJson());
+    QCOMPARE(object.value(u"messageType").toString(), u"RAS^O17"_qs);
+    QCOMPARE(object.value(u"messagesPerSecond").toDouble(), 8.0);
+    const QJsonObject latency = object.value(u"latencyMs").toObject();
+    QCOMPARE(latency.value(u"samples").toInt(), 4);
+    QCOMPARE(latency.value(u"p50").toDouble(), 2.0);
+    QCOMPARE(latency.value(u"p90").toDouble(), 4.0);
+    QCOMPARE(latency.value(u"max").toDouble(), 4.0);
+
+    report.waitAck = false;
+    object = parsed(report.toJson());
+    QVERIFY(!object.contains(u"latencyMs"));
+}
+
+void TstCliReports::sendText()
+{
+    SendReport report = goodSend();
+    report.negative = 1;
+    report.acknowledged = 3;
+    QCOMPARE(report.textLines(),
+             (QStringList {u"Sent 4 of 4 infusion (RAS^O17) messages to 127.0.0.1:2575 over TCP "
+                           "in 0.500 s: 8 msg/s (window unlimited)"_qs,
+                           u"Acknowledged 3, failed 1 (negative 1, unanswered 0, send errors 0)"_qs,
+                           u"Latency (ms): p50 2.000, p90 4.000, p99 4.000, max 4.000"_qs}));
+}
+
+QTEST_APPLESS_MAIN(TstCliReports)
+#include "tst_cli_reports.moc"

@@ -1,0 +1,213 @@
+#include "common/console.h"
+#include "common/exit_code.h"
+#include "diagnostics_capture.h"
+#include "mllp_listener.h"
+#include "mllp_test_server.h"
+#include "send_command.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+CliOptions sendOptions(quint16 port, qint64 count, qint64 window)
+{
+    CliOptions options;
+    options.command = CliOptions::Command::send;
+    options.host = u"127.0.0.1"_qs;
+    options.port = port;
+    options.count = count;
+    options.window = window;
+    options.timeoutSeconds = 1;
+    return options;
+}
+
+quint16 closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+} // namespace
+
+// The load mode against a listener in the same process; time-outs shortened by the time scale.
+class TstSendCommand : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void everyMessageAcknowledged_data();
+    void everyMessageAcknowledged();
+    void keepsAtMostWindowUnanswered();
+    void negativeAcknowledgements();
+    void silentPeerTimesOut();
+    void lostConnection();
+    void refusedConnection();
+    void datagrams();
+
+private:
+    // Runs the command to its end; false when it did not end in time.
+    bool runToEnd(SendCommand &command);
+
+    std::unique_ptr<DiagnosticsCapture> _diagnostics;
+    std::FILE *_output = nullptr;
+    std::unique_ptr<Console> _console;
+};
+
+void TstSendCommand::init()
+{
+    _diagnostics = std::make_unique<DiagnosticsCapture>();
+    _output = std::tmpfile();
+    _console = std::make_unique<Console>(_output, _output);
+}
+
+void TstSendCommand::cleanup()
+{
+    _console.reset();
+    std::fclose(_output);
+    _diagnostics.reset();
+}
+
+bool TstSendCommand::runToEnd(SendCommand &command)
+{
+    QSignalSpy finished(&command, &SendCommand::finished);
+    command.start();
+    // A datagram socket is bound at once, so a short run may end inside start().
+    if (finished.isEmpty() && !finished.wait(10000))
+        return false;
+    return finished.size() == 1 && finished.first().first().toInt() == command.report().exitCode();
+}
+
+void TstSendCommand::everyMessageAcknowledged_data()
+{
+    QTest::addColumn<qint64>("window");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("window 1") << qint64(1) << int(DeviceType::monitor);
+    QTest::newRow("window 7") << qint64(7) << int(DeviceType::infusion);
+    QTest::newRow("no window") << qint64(0) << int(DeviceType::bloodGas);
+}
+
+void TstSendCommand::everyMessageAcknowledged()
+{
+    QFETCH(qint64, window);
+    QFETCH(int, kind);
+    MllpListener listener;
+    QVERIFY(listener.listen(QHostAddress::LocalHost, 0, false));
+    CliOptions options = sendOptions(listener.port(), 600, window);
+    options.kind = DeviceType(kind);
+    SendCommand command(options, TimeScale(), *_console);
+    QVERIFY(runToEnd(command));
+
+    const SendReport &report = command.report();
+    QCOMPARE(report.exitCode(), exit_code::success);
+    QCOMPARE(report.sent, 600);
+    QCOMPARE(report.acknowledged, 600);
+    QCOMPARE(report.latency.count(), 600);
+    QVERIFY(report.latency.percentile(50) > 0);
+    QVERIFY(report.seconds > 0);
+    QCOMPARE(listener.stats().messages(), 600);
+    const QByteArray type = DeviceType(kind) == DeviceType::infusion ? "RAS^O17" : "ORU^R01";
+    QCOMPARE(listener.stats().messageTypes().at(type), 600);
+}
+
+void TstSendCommand::keepsAtMostWindowUnanswered()
+{
+    // A peer that answers nothing: exactly a window of messages goes out, then the time-out.
+    MllpTestServer peer;
+    QVERIFY(peer.listen());
+    SendCommand command(sendOptions(peer.port(), 50, 5), TimeScale(0.05), *_console);
+    QVERIFY(runToEnd(command));
+    const SendReport &report = command.report();
+    QCOMPARE(peer.payloads().size(), 5);
+    QCOMPARE(report.sent, 5);
+    QVERIFY(report.timedOut);
+    QCOMPARE(report.unanswered, 5);
+    QCOMPARE(report.unsent(), 45);
+    QCOMPARE(report.exitCode(), exit_code::notAcknowledged);
+}
+
+void TstSendCommand::negativeAcknowledgements()
+{
+    MllpListener listener(AckBuilder(4));
+    QVERIFY(listener.listen(QHostAddress::LocalHost, 0, false));
+    SendCommand command(sendOptions(listener.port(), 20, 3), TimeScale(), *_console);
+    QVERIFY(runToEnd(command));
+    QCOMPARE(command.report().negative, 5);
+    QCOMPARE(command.report().acknowledged, 15);
+    QCOMPARE(command.report().latency.count(), 20);
+    QCOMPARE(command.report().exitCode(), exit_code::notAcknowledged);
+}
+
+void TstSendCommand::silentPeerTimesOut()
+{
+    MllpTestServer peer;
+    QVERIFY(peer.listen());
+    SendCommand command(sendOptions(peer.port(), 1, 1), TimeScale(0.05), *_console);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(runToEnd(command));
+    QVERIFY(command.report().timedOut);
+    QCOMPARE(command.report().unanswered, 1);
+    QVERIFY(clock.elapsed() < 2000); // 1 s scaled down, not 1 s
+}
+
+void TstSendCommand::lostConnection()
+{
+    MllpTestServer peer;
+    QVERIFY(peer.listen());
+    QObject::connect(&peer, &MllpTestServer::frameReceived, &peer, [&peer] {
+        if (peer.payloads().size() == 3)
+            peer.closeClients();
+    });
+    peer.setResponder([&peer](const QByteArray &payload) {
+        return peer.payloads().size() < 3
+            ? MllpTestServer::reply("AA", MllpTestServer::headerField(payload, 10))
+            : QByteArray();
+    });
+    SendCommand command(sendOptions(peer.port(), 10, 1), TimeScale(), *_console);
+    QVERIFY(runToEnd(command));
+    const SendReport &report = command.report();
+    QVERIFY(report.connectionLost);
+    QCOMPARE(report.acknowledged, 2);
+    QCOMPARE(report.unanswered, 1);
+    QCOMPARE(report.exitCode(), exit_code::connectionFailed);
+    QVERIFY(_diagnostics->lines().contains(u"Socket closed by remote"_qs));
+}
+
+void TstSendCommand::refusedConnection()
+{
+    SendCommand command(sendOptions(closedPort(), 3, 1), TimeScale(0.01), *_console);
+    QVERIFY(runToEnd(command));
+    QVERIFY(!command.report().connected);
+    QCOMPARE(command.report().sent, 0);
+    QCOMPARE(command.report().exitCode(), exit_code::connectionFailed);
+    // No reconnection is left behind.
+    QTest::qWait(200);
+    QCOMPARE(_diagnostics->lines().count(u"Scheduling reconnect..."_qs), 1);
+    QCOMPARE(_diagnostics->lines().filter(u"Attempting to connect"_qs).size(), 1);
+}
+
+void TstSendCommand::datagrams()
+{
+    MllpListener listener;
+    QVERIFY(listener.listen(QHostAddress::LocalHost, 0, true));
+    CliOptions options = sendOptions(listener.port(), 40, 1);
+    options.udp = true;
+    SendCommand command(options, TimeScale(), *_console);
+    QVERIFY(runToEnd(command));
+    QCOMPARE(command.report().sent, 40);
+    QVERIFY(!command.report().waitAck);
+    QCOMPARE(command.report().exitCode(), exit_code::success);
+    QTRY_COMPARE_WITH_TIMEOUT(listener.stats().datagrams(), 40, 5000);
+}
+
+QTEST_GUILESS_MAIN(TstSendCommand)
+#include "tst_send_command.moc"
