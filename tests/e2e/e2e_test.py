@@ -62,8 +62,18 @@ KIND_OF_APPLICATION = {"MONITOR": "monitor", "VENTILATOR": "ventilator", "BLOODG
                        "INFUSION": "infusion"}
 
 
+# Every program started in the background, so that a failed check leaves none running.
+STARTED = []
+
+
 class Failure(Exception):
     pass
+
+
+def start(command, **options):
+    process = subprocess.Popen(command, **options)
+    STARTED.append(process)
+    return process
 
 
 def check(condition, message):
@@ -75,8 +85,8 @@ class Listener:
     """tessaly-listen in the background; stop() ends it with SIGTERM and reads its summary."""
 
     def __init__(self, program, *args, port=0):
-        self.process = subprocess.Popen([program, "--port", str(port), *args],
-                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        self.process = start([program, "--port", str(port), *args], stdout=subprocess.PIPE,
+                             stderr=subprocess.PIPE, text=True)
         self.port = None
         self.lines = []
         deadline = time.monotonic() + 10
@@ -316,10 +326,10 @@ def scenario_reconnect(cli, listen):
     runner reconnects after its (shortened) delay and goes on sending."""
     first = Listener(listen)
     port = first.port
-    run = subprocess.Popen([cli, "run", "--target", "127.0.0.1:%d" % port, "--patients", "4",
-                            "--duration", "150", "--json"],
-                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
-                           env=dict(os.environ, TESSALY_TIME_SCALE=TIME_SCALE))
+    run = start([cli, "run", "--target", "127.0.0.1:%d" % port, "--patients", "4",
+                 "--duration", "150", "--json"],
+                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+                env=dict(os.environ, TESSALY_TIME_SCALE=TIME_SCALE))
     time.sleep(0.8)
     first.stop(signal.SIGKILL)
     before = len([line for line in first.lines if line.startswith("Connection from")])
@@ -478,6 +488,11 @@ def main():
     except Failure as failure:
         print("FAIL %s: %s" % (arguments.scenario, failure), file=sys.stderr)
         return 1
+    finally:
+        for process in STARTED:
+            if process.poll() is None:
+                process.kill()
+                process.communicate()
     print("PASS " + arguments.scenario)
     return 0
 
