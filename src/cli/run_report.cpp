@@ -14,6 +14,11 @@ QString number(double value, int decimals)
     return QString::number(value, 'f', decimals);
 }
 
+QString counted(qint64 count, const QString &one, const QString &many)
+{
+    return QString::number(count) % u' ' % (count == 1 ? one : many);
+}
+
 } // namespace
 
 int RunReport::exitCode() const
@@ -63,9 +68,11 @@ QStringList RunReport::textLines() const
     QStringList lines;
     lines.append(QStringLiteral("Run ended after ") % number(seconds, 1) % QStringLiteral(" s")
                  % (interrupted ? QStringLiteral(" (interrupted)") : QString())
-                 % QStringLiteral(": ") % QString::number(patients) % QStringLiteral(" patients, ")
-                 % QString::number(devices) % QStringLiteral(" devices, ") % target
-                 % QStringLiteral(" over ") % protocol);
+                 % QStringLiteral(": ")
+                 % counted(patients, QStringLiteral("patient"), QStringLiteral("patients"))
+                 % QStringLiteral(", ")
+                 % counted(devices, QStringLiteral("device"), QStringLiteral("devices"))
+                 % QStringLiteral(", ") % target % QStringLiteral(" over ") % protocol);
     QString sentLine = QStringLiteral("Sent ") % QString::number(sent);
     if (waitAck && protocol == u"TCP")
         sentLine += QStringLiteral(", acknowledged ") % QString::number(acknowledged);
@@ -80,10 +87,10 @@ QStringList RunReport::textLines() const
         kinds.append(CliOptions::kindName(kind) % u' '
                      % QString::number(sentByKind[static_cast<size_t>(kind)]));
     lines.append(QStringLiteral("By device: ") % kinds.join(QStringLiteral(", ")));
-    lines.append(QStringLiteral("Connection: ")
-                 % (connectedAtEnd ? QStringLiteral("connected") : QStringLiteral("lost"))
-                 % QStringLiteral(" at the end, ") % QString::number(reconnections)
-                 % (reconnections == 1 ? QStringLiteral(" reconnection")
-                                       : QStringLiteral(" reconnections")));
+    lines.append(
+        QStringLiteral("Connection: ")
+        % (connectedAtEnd ? QStringLiteral("connected") : QStringLiteral("lost"))
+        % QStringLiteral(" at the end, ")
+        % counted(reconnections, QStringLiteral("reconnection"), QStringLiteral("reconnections")));
     return lines;
 }
