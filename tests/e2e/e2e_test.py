@@ -145,13 +145,14 @@ def free_port():
 
 
 def settings_file(directory, patients):
-    """An INI store as QSettings reads it, holding the patient document and a non-loopback
-    target that the CLI must never use."""
+    """An INI store as QSettings reads it, holding the patient document and a stored target
+    that the CLI must never use: a loopback port where nothing listens, so that using it
+    would fail the run instead of sending anything off this machine."""
     document = json.dumps({"patients": patients}, separators=(",", ":"))
     path = os.path.join(directory, "store.ini")
     with open(path, "w", encoding="utf-8") as ini:
         ini.write("[General]\n")
-        ini.write("target_ip=192.168.1.100\ntarget_port=2575\n")
+        ini.write("target_ip=127.0.0.1\ntarget_port=%d\n" % free_port())
         ini.write('patients_data="' + document.replace("\\", "\\\\").replace('"', '\\"') + '"\n')
     return path
 
