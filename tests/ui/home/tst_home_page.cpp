@@ -66,6 +66,27 @@ QString threePatientsDocument()
         R"(]})");
 }
 
+// A listener that never accepts and whose queue is full: the kernel drops the page's SYN and
+// the attempt hangs, as it would towards a host that does not answer.
+class StalledListener
+{
+public:
+    bool start()
+    {
+        _server.setListenBacklogSize(0);
+        if (!_server.listen(QHostAddress::LocalHost))
+            return false;
+        _server.pauseAccepting();
+        _filler.connectToHost(QHostAddress::LocalHost, _server.serverPort());
+        return _filler.waitForConnected(2000);
+    }
+    quint16 port() const { return _server.serverPort(); }
+
+private:
+    QTcpServer _server;
+    QTcpSocket _filler;
+};
+
 } // namespace
 
 // The home page inside a window with a notice bar, as the shell hosts it, on a store of its own.
@@ -573,18 +594,11 @@ void TstHomePage::connectionLostAndRecovered()
 
 void TstHomePage::stopAllAbandonsAHangingAttempt()
 {
-    // A listener that never accepts and whose queue is full: the kernel drops the page's SYN
-    // and the attempt hangs, as it would towards a host that does not answer.
-    QTcpServer stalled;
-    stalled.setListenBacklogSize(0);
-    QVERIFY(stalled.listen(QHostAddress::LocalHost));
-    stalled.pauseAccepting();
-    QTcpSocket filler;
-    filler.connectToHost(QHostAddress::LocalHost, stalled.serverPort());
-    QVERIFY(filler.waitForConnected(2000));
+    StalledListener stalled;
+    QVERIFY(stalled.start());
 
     createPage();
-    setTarget(stalled.serverPort());
+    setTarget(stalled.port());
     click(QStringLiteral("startAllButton"));
     QTest::qWait(300);
     if (!_page->isConnecting())
@@ -644,16 +658,11 @@ void TstHomePage::endingWithADialogOpen()
 
 void TstHomePage::endingDuringAnAttempt()
 {
-    QTcpServer stalled;
-    stalled.setListenBacklogSize(0);
-    QVERIFY(stalled.listen(QHostAddress::LocalHost));
-    stalled.pauseAccepting();
-    QTcpSocket filler;
-    filler.connectToHost(QHostAddress::LocalHost, stalled.serverPort());
-    QVERIFY(filler.waitForConnected(2000));
+    StalledListener stalled;
+    QVERIFY(stalled.start());
 
     createPage();
-    setTarget(stalled.serverPort());
+    setTarget(stalled.port());
     click(QStringLiteral("startAllButton"));
     QTest::qWait(100);
     if (!_page->isConnecting())
