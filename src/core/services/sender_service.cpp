@@ -188,10 +188,11 @@ void SenderService::_openUdp(quint64 attempt)
     }
     // A name is resolved now, as TCP does, so that an unknown name fails the attempt instead of
     // every later send.
-    _lookupId = QHostInfo::lookupHost(_host, this, [this, attempt](const QHostInfo &info) {
+    // An abandoned lookup is left to finish and its result ignored: aborting it would leak the
+    // functor that Qt holds for it.
+    QHostInfo::lookupHost(_host, this, [this, attempt](const QHostInfo &info) {
         if (attempt != _attempt)
             return;
-        _lookupId = -1;
         const QList<QHostAddress> addresses = info.addresses();
         if (info.error() != QHostInfo::NoError || addresses.isEmpty()) {
             _attemptFailed(info.error() != QHostInfo::NoError ? info.errorString()
@@ -271,10 +272,6 @@ void SenderService::_finishAttempt(bool connected)
 void SenderService::_abandonAttempt()
 {
     ++_attempt;
-    if (_lookupId != -1) {
-        QHostInfo::abortHostLookup(_lookupId);
-        _lookupId = -1;
-    }
     if (!_attemptUnderWay)
         return;
     _attemptUnderWay = false;

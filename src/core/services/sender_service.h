@@ -117,6 +117,5 @@ private:
     // Bumped whenever an attempt is abandoned, so that a late host lookup result is ignored.
     quint64 _attempt = 0;
     bool _attemptUnderWay = false;
-    int _lookupId = -1;
     Callback _attemptDone;
 };
