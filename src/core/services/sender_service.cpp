@@ -127,10 +127,17 @@ QString SenderService::messageControlId(QStringView message)
     const QStringView header = firstSegment(message);
     if (!header.startsWith(u"MSH") || header.size() < 4)
         return {};
-    // The fourth character is the field separator and counts as MSH-1, so MSH-10 is the tenth
-    // piece of the split.
-    const QList<QStringView> fields = header.split(header[3]);
-    return fields.size() > 9 ? fields[9].toString() : QString();
+    // The fourth character is the field separator and counts as MSH-1, so MSH-10 lies after the
+    // ninth separator. Found by walking, not splitting: this runs for every message sent.
+    const QChar separator = header[3];
+    qsizetype before = 3;
+    for (int separators = 1; separators < 9; ++separators) {
+        before = header.indexOf(separator, before + 1);
+        if (before < 0)
+            return {};
+    }
+    const qsizetype after = header.indexOf(separator, before + 1);
+    return header.sliced(before + 1, (after < 0 ? header.size() : after) - before - 1).toString();
 }
 
 void SenderService::connect(const QString &host, qint64 port, const QString &protocol,

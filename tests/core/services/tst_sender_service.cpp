@@ -675,6 +675,12 @@ void TestSenderService::messageControlId_data()
         << QStringLiteral("MSH#^~\\&#A#B#C#D#T##ORU^R01#X8#P") << QStringLiteral("X8");
     QTest::newRow("line feed ends the segment")
         << QStringLiteral("MSH|^~\\&|A|B|C|D|T||ORU^R01|X9\nPID|1") << QStringLiteral("X9");
+    QTest::newRow("control id is the last field")
+        << QStringLiteral("MSH|^~\\&|A|B|C|D|T||ORU^R01|X10") << QStringLiteral("X10");
+    QTest::newRow("empty control id")
+        << QStringLiteral("MSH|^~\\&|A|B|C|D|T||ORU^R01||P") << QString();
+    QTest::newRow("nine fields only")
+        << QStringLiteral("MSH|^~\\&|A|B|C|D|T||ORU^R01") << QString();
     QTest::newRow("too few fields")
         << QStringLiteral("MSH|^~\\&|A|B\rPID|1||X|Y|Z|W|V|U|T") << QString();
     QTest::newRow("not a message") << QStringLiteral("abc") << QString();
