@@ -1,4 +1,5 @@
 // Building one message of each kind with the system clock and random source.
+#include "hl7/device_message.h"
 #include "models/patient.h"
 
 #include <benchmark/benchmark.h>
@@ -11,7 +12,7 @@ void buildMessage(benchmark::State &state, DeviceType type)
     auto device = createDevice(type);
     std::size_t bytes = 0;
     for (auto _ : state) {
-        QString message = device->generateHL7Message(patient);
+        QString message = generateHL7Message(*device, patient).text;
         bytes += std::size_t(message.size());
         benchmark::DoNotOptimize(message);
     }

@@ -2,9 +2,10 @@
 // same traffic written by a bare QTcpSocket: with each reply awaited before the next message, and
 // with no waiting at all.
 #include "diagnostics.h"
+#include "hl7/device_message.h"
+#include "hl7/mllp_frame_reader.h"
 #include "models/monitor_device.h"
 #include "models/patient.h"
-#include "services/mllp_frame_reader.h"
 #include "services/sender_service.h"
 
 #include <QCoreApplication>
@@ -82,7 +83,7 @@ const std::vector<QString> &monitorMessages(qsizetype count)
         Patient patient;
         MonitorDevice monitor;
         while (qsizetype(messages.size()) < count)
-            messages.push_back(monitor.generateHL7Message(patient));
+            messages.push_back(generateHL7Message(monitor, patient).text);
     }
     return messages;
 }

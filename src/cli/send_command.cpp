@@ -1,6 +1,7 @@
 #include "send_command.h"
 
 #include "common/console.h"
+#include "hl7/device_message.h"
 #include "models/patient.h"
 #include "services/sender_service.h"
 
@@ -172,8 +173,9 @@ void SendCommand::_pump()
             break;
         }
         ++built;
-        const QString message = _nextMessage.isEmpty() ? _device->generateHL7Message(*_patient)
-                                                       : std::exchange(_nextMessage, {});
+        const QString message = _nextMessage.isEmpty()
+            ? generateHL7Message(*_device, *_patient).text
+            : std::exchange(_nextMessage, {});
         const qint64 now = _clock.nsecsElapsed();
         const QString controlId = _awaits ? SenderService::messageControlId(message) : QString();
         if (_awaits)
@@ -197,7 +199,7 @@ void SendCommand::_pump()
         socket->flush();
     // The next message is built while this one's reply is on its way, not after it came.
     if (_issued() < _report.count && _nextMessage.isEmpty())
-        _nextMessage = _device->generateHL7Message(*_patient);
+        _nextMessage = generateHL7Message(*_device, *_patient).text;
     _checkComplete();
 }
 

@@ -9,14 +9,17 @@ void ListenerStats::addMessage(const QByteArray &messageType)
 void ListenerStats::addReply(AckCode code)
 {
     switch (code) {
-    case AckCode::accept:
+    case AckCode::applicationAccept:
         ++_accepted;
         break;
-    case AckCode::error:
+    case AckCode::applicationError:
         ++_errors;
         break;
-    case AckCode::reject:
+    case AckCode::applicationReject:
         ++_rejected;
+        break;
+    default:
+        // The listener answers at the application level only.
         break;
     }
 }
@@ -24,15 +27,15 @@ void ListenerStats::addReply(AckCode code)
 qint64 ListenerStats::replies(AckCode code) const
 {
     switch (code) {
-    case AckCode::accept:
+    case AckCode::applicationAccept:
         return _accepted;
-    case AckCode::error:
+    case AckCode::applicationError:
         return _errors;
-    case AckCode::reject:
+    case AckCode::applicationReject:
         return _rejected;
+    default:
+        return 0;
     }
-    Q_UNREACHABLE();
-    return 0;
 }
 
 QStringList ListenerStats::summaryLines() const

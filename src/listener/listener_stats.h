@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ack_builder.h"
+#include "hl7/acknowledgement.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ack_builder.h"
+#include "hl7/mllp_frame_reader.h"
 #include "listener_stats.h"
-#include "services/mllp_frame_reader.h"
 
 #include <QHostAddress>
 #include <QObject>

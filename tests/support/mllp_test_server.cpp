@@ -1,5 +1,7 @@
 #include "mllp_test_server.h"
 
+#include "hl7/mllp.h"
+
 #include <QTcpSocket>
 
 MllpTestServer::MllpTestServer(QObject *parent) : QObject(parent)
@@ -77,8 +79,7 @@ void MllpTestServer::closeClients()
 
 QByteArray MllpTestServer::frame(const QByteArray &payload)
 {
-    return MllpFrameReader::startBlock + payload + MllpFrameReader::endBlock
-        + MllpFrameReader::carriageReturn;
+    return mllp::wrap(payload);
 }
 
 QByteArray MllpTestServer::reply(const QByteArray &code, const QByteArray &controlId)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/mllp_frame_reader.h"
+#include "hl7/mllp_frame_reader.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

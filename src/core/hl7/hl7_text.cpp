@@ -1,17 +1,11 @@
 #include "hl7_text.h"
 
-#include "models/clock.h"
+#include "time/clock.h"
 
 #include <charconv>
 #include <cmath>
 
 namespace hl7 {
-
-MessageTime readMessageTime(Clock &clock)
-{
-    const ClockReading reading = clock.read();
-    return MessageTime {timestamp(reading), clock.issueMessageNumber(reading)};
-}
 
 QString timestamp(const ClockReading &reading)
 {

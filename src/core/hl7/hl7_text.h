@@ -3,22 +3,11 @@
 #include <QString>
 #include <QStringView>
 
-class Clock;
 struct ClockReading;
-
-// One reading of the clock for one message: the timestamp and the message number.
-struct MessageTime
-{
-    QString timestamp; // YYYYMMDDHHMMSS, local time, fractions dropped
-    qint64 number = 0; // milliseconds since the epoch, unique per clock
-};
 
 namespace hl7 {
 
 inline constexpr QChar segmentSeparator = u'\r';
-
-// Reads the clock once and issues the message number.
-MessageTime readMessageTime(Clock &clock);
 
 // YYYYMMDDHHMMSS of a reading's local date and time; the milliseconds are dropped.
 QString timestamp(const ClockReading &reading);

@@ -14,6 +14,5 @@ public:
     qint64 hco3 = 24;
     double lactate = 1.5;
 
-    QString generateHL7Message(const Patient &patient) override;
     void updateValues() override;
 };

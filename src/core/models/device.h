@@ -1,7 +1,6 @@
 #pragma once
 
 #include "device_type.h"
-#include "hl7/hl7_text.h"
 #include "random_source.h"
 
 #include <QString>
@@ -10,9 +9,9 @@
 #include <memory>
 
 class Clock;
-class Patient;
 
-// Abstract base of the four device kinds: its kind, period, switches, run state, counters.
+// Abstract base of the four device kinds: its kind, period, switches, run state, counters and,
+// in each kind, its current readings. The message text is built from them in hl7/.
 class Device
 {
 public:
@@ -30,9 +29,7 @@ public:
     qint64 ackCount = 0;
     qint64 failedCount = 0;
 
-    // Draws fresh readings and returns the complete message of this device for the patient.
-    virtual QString generateHL7Message(const Patient &patient) = 0;
-    // Overwrites the readings with new draws; called only from generateHL7Message.
+    // Overwrites the readings with new draws; called only when a message is generated.
     virtual void updateValues() = 0;
 
     // Seams: where time and random draws come from. Both default to the system's.
@@ -44,12 +41,6 @@ protected:
     explicit Device(DeviceType kind);
 
     std::unique_ptr<RandomSource> _newRandomSource() const;
-    // "<year - age>0101"; the subtraction wraps modulo 2^64.
-    QString _getBirthDate(qint64 age) const;
-    // The MSH and PID segments that every kind's message begins with.
-    QString _messageHeader(const QString &sendingApplication, const QString &sendingFacility,
-                           const QString &messageType, const MessageTime &time,
-                           const Patient &patient) const;
 
 private:
     Clock *_clock;

@@ -14,6 +14,5 @@ public:
     // Never negative and never refilled.
     qint64 remainingVolume = 250;
 
-    QString generateHL7Message(const Patient &patient) override;
     void updateValues() override;
 };

@@ -14,6 +14,5 @@ public:
     qint64 respiratoryRate = 16;
     double temperature = 36.8;
 
-    QString generateHL7Message(const Patient &patient) override;
     void updateValues() override;
 };

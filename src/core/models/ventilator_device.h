@@ -14,6 +14,5 @@ public:
     qint64 fio2 = 40;
     qint64 peakPressure = 25;
 
-    QString generateHL7Message(const Patient &patient) override;
     void updateValues() override;
 };

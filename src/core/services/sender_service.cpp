@@ -1,6 +1,7 @@
 #include "sender_service.h"
 
 #include "diagnostics.h"
+#include "hl7/acknowledgement.h"
 
 #include <QHostInfo>
 #include <QTcpSocket>
@@ -59,34 +60,6 @@ QStringView firstSegment(QStringView text)
             return text.first(i);
     }
     return text;
-}
-
-struct Reply
-{
-    QString controlId; // MSA-2, empty when absent
-    bool positive = true;
-};
-
-// MSA-1 decides: AE, AR, CE and CR are negative; AA, CA and anything unreadable count as an
-// acknowledgement.
-Reply readReply(const QByteArray &frame)
-{
-    const QString text = QString::fromLatin1(frame);
-    const QStringView header = firstSegment(text);
-    const QChar separator
-        = header.startsWith(u"MSH") && header.size() > 3 ? header[3] : QChar(u'|');
-    Reply reply;
-    for (const QStringView segment : QStringView(text).tokenize(u'\r')) {
-        const QStringView line = segment.trimmed();
-        if (!line.startsWith(u"MSA") || line.size() < 4 || line[3] != separator)
-            continue;
-        const QList<QStringView> fields = line.split(separator);
-        const QStringView code = fields.value(1).trimmed();
-        reply.positive = code != u"AE" && code != u"AR" && code != u"CE" && code != u"CR";
-        reply.controlId = fields.value(2).trimmed().toString();
-        break;
-    }
-    return reply;
 }
 
 } // namespace
@@ -360,15 +333,18 @@ void SenderService::_onReplyFrame(const QByteArray &frame)
 {
     if (_outstanding.isEmpty())
         return;
-    const Reply reply = readReply(frame);
+    // A reply without a readable MSA-1 counts as an acknowledgement; AE, AR, CE and CR refuse.
+    const std::optional<Acknowledgement> reply = hl7::readAcknowledgement(frame);
+    const bool positive = !reply || !reply->code || hl7::isPositive(*reply->code);
     // Replies on one connection come in order, so a reply naming no outstanding message answers
     // the oldest one.
-    qsizetype index = reply.controlId.isEmpty() ? -1 : _outstanding.indexOf(reply.controlId);
+    const QString named = reply ? QString::fromLatin1(reply->controlId) : QString();
+    qsizetype index = named.isEmpty() ? -1 : _outstanding.indexOf(named);
     if (index < 0)
         index = 0;
     const QString controlId = _outstanding.takeAt(index);
-    Q_EMIT replyReceived(controlId, reply.positive);
-    call(onAckReceived, reply.positive);
+    Q_EMIT replyReceived(controlId, positive);
+    call(onAckReceived, positive);
 }
 
 void SenderService::_onTcpEndOfStream()

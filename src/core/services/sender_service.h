@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mllp_frame_reader.h"
+#include "hl7/mllp_frame_reader.h"
 
 #include <QHostAddress>
 #include <QObject>

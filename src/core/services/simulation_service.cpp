@@ -1,5 +1,6 @@
 #include "simulation_service.h"
 
+#include "hl7/device_message.h"
 #include "sender_service.h"
 
 #include <QTimer>
@@ -111,7 +112,7 @@ void SimulationService::_sendDeviceMessage(Patient *patient, Device *device)
     // While disconnected nothing is built, so the readings stay as they are.
     if (!_sender->isConnected())
         return;
-    const QString message = device->generateHL7Message(*patient);
+    const QString message = generateHL7Message(*device, *patient).text;
     const bool awaited = _sender->awaitsReplies();
     if (!_sender->sendMessage(message)) {
         ++device->failedCount;

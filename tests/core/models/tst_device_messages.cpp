@@ -1,5 +1,6 @@
+#include "fixed_clock.h"
+#include "hl7/device_message.h"
 #include "models/blood_gas_device.h"
-#include "models/clock.h"
 #include "models/infusion_device.h"
 #include "models/monitor_device.h"
 #include "models/patient.h"
@@ -154,7 +155,7 @@ void TestDeviceMessages::workedExamples()
     device->setClock(&clock);
     device->setRandomSourceFactory(draws.factory());
 
-    const QString message = device->generateHL7Message(patient);
+    const QString message = generateHL7Message(*device, patient).text;
     QCOMPARE(message, segments.join(u'\r'));
     QVERIFY(draws.isEmpty());
     QVERIFY(!message.contains(u'\n'));
@@ -175,9 +176,9 @@ void TestDeviceMessages::controlIdsNeverRepeat()
     const auto controlId = [](const QString &message) {
         return message.section(u'\r', 0, 0).section(u'|', 9, 9);
     };
-    const QString first = monitor.generateHL7Message(patient);
-    const QString second = pump.generateHL7Message(patient);
-    const QString third = monitor.generateHL7Message(patient);
+    const QString first = generateHL7Message(monitor, patient).text;
+    const QString second = generateHL7Message(pump, patient).text;
+    const QString third = generateHL7Message(monitor, patient).text;
     QCOMPARE(controlId(first), u"MSG1772716029123"_s);
     QCOMPARE(controlId(second), u"MSG1772716029124"_s);
     QCOMPARE(controlId(third), u"MSG1772716029125"_s);
@@ -187,10 +188,10 @@ void TestDeviceMessages::controlIdsNeverRepeat()
 
     // A clock that moves on resumes its own numbering.
     clock.setTime(exampleTime().addMSecs(10));
-    QCOMPARE(controlId(monitor.generateHL7Message(patient)), u"MSG1772716029133"_s);
+    QCOMPARE(controlId(generateHL7Message(monitor, patient).text), u"MSG1772716029133"_s);
     // One that goes back (a clock adjustment) does not reissue numbers.
     clock.setTime(exampleTime().addSecs(-60));
-    QCOMPARE(controlId(monitor.generateHL7Message(patient)), u"MSG1772716029134"_s);
+    QCOMPARE(controlId(generateHL7Message(monitor, patient).text), u"MSG1772716029134"_s);
 }
 
 void TestDeviceMessages::escapesModelTexts_data()
@@ -219,7 +220,7 @@ void TestDeviceMessages::escapesModelTexts()
     patient.id = u"P|1"_s;
     MonitorDevice monitor;
     monitor.setClock(&clock);
-    const QString message = monitor.generateHL7Message(patient);
+    const QString message = generateHL7Message(monitor, patient).text;
 
     const QStringList segments = message.split(u'\r');
     QCOMPARE(segments.size(), 8); // nothing forged
@@ -259,7 +260,7 @@ void TestDeviceMessages::birthDate()
     patient.age = age;
     VentilatorDevice ventilator;
     ventilator.setClock(&clock);
-    const QString pid = ventilator.generateHL7Message(patient).section(u'\r', 1, 1);
+    const QString pid = generateHL7Message(ventilator, patient).text.section(u'\r', 1, 1);
     QCOMPARE(pid.section(u'|', 7, 7), pid7);
 }
 
@@ -269,7 +270,7 @@ void TestDeviceMessages::timestampDropsFractions()
     Patient patient;
     InfusionDevice pump;
     pump.setClock(&clock);
-    const QStringList segments = pump.generateHL7Message(patient).split(u'\r');
+    const QStringList segments = generateHL7Message(pump, patient).text.split(u'\r');
     QCOMPARE(segments[0].section(u'|', 6, 6), u"20260102090503"_s);
     QCOMPARE(segments[3].section(u'|', 3, 3), u"20260102090503"_s);
 }

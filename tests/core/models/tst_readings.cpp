@@ -1,5 +1,6 @@
+#include "fixed_clock.h"
+#include "hl7/device_message.h"
 #include "models/blood_gas_device.h"
-#include "models/clock.h"
 #include "models/infusion_device.h"
 #include "models/monitor_device.h"
 #include "models/patient.h"
@@ -105,7 +106,7 @@ void TestReadings::monitorExtremes()
     MonitorDevice monitor;
     monitor.setClock(&clock);
     monitor.setRandomSourceFactory(draws.factory());
-    const QString message = monitor.generateHL7Message(Patient());
+    const QString message = generateHL7Message(monitor, Patient()).text;
     for (int setId = 1; setId <= 5; ++setId)
         QCOMPARE(obxValue(message, setId), texts[setId - 1]);
 }
@@ -133,7 +134,7 @@ void TestReadings::ventilatorExtremes()
     VentilatorDevice ventilator;
     ventilator.setClock(&clock);
     ventilator.setRandomSourceFactory(draws.factory());
-    const QString message = ventilator.generateHL7Message(Patient());
+    const QString message = generateHL7Message(ventilator, Patient()).text;
     for (int setId = 1; setId <= 5; ++setId)
         QCOMPARE(obxValue(message, setId), texts[setId - 1]);
 }
@@ -171,7 +172,7 @@ void TestReadings::bloodGasExtremes()
     BloodGasDevice bloodGas;
     bloodGas.setClock(&clock);
     bloodGas.setRandomSourceFactory(draws.factory());
-    const QString message = bloodGas.generateHL7Message(Patient());
+    const QString message = generateHL7Message(bloodGas, Patient()).text;
     for (int setId = 1; setId <= 5; ++setId)
         QCOMPARE(obxValue(message, setId), texts[setId - 1]);
 }
@@ -205,7 +206,7 @@ void TestReadings::infusionVolume()
     pump.remainingVolume = before;
     pump.setClock(&clock);
     pump.setRandomSourceFactory(draws.factory());
-    const QString message = pump.generateHL7Message(Patient());
+    const QString message = generateHL7Message(pump, Patient()).text;
     QVERIFY(draws.isEmpty());
     QCOMPARE(pump.remainingVolume, after);
     QCOMPARE(obxValue(message, 2), QString::number(after));

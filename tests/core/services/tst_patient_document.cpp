@@ -1,4 +1,5 @@
 #include "diagnostics.h"
+#include "hl7/device_message.h"
 #include "services/patient_document.h"
 
 #include <QTest>
@@ -73,7 +74,7 @@ void TstPatientDocument::documentOfDefaultSet()
             device->isEnabled = false;
             device->isRunning = true;
             device->sentCount = 12;
-            device->generateHL7Message(*patients[0]);
+            generateHL7Message(*device, *patients[0]);
         }
     }
     QCOMPARE(patientsDocument(patients), defaultDocument);

@@ -1,4 +1,4 @@
-#include "services/mllp_frame_reader.h"
+#include "hl7/mllp_frame_reader.h"
 
 #include <QtTest>
 
@@ -26,7 +26,8 @@ QList<QByteArray> feedInPieces(const QByteArray &stream, qsizetype pieceSize)
     MllpFrameReader reader;
     QList<QByteArray> frames;
     for (qsizetype at = 0; at < stream.size(); at += pieceSize)
-        frames += reader.feed(QByteArrayView(stream).sliced(at, std::min(pieceSize, stream.size() - at)));
+        frames += reader.feed(
+            QByteArrayView(stream).sliced(at, std::min(pieceSize, stream.size() - at)));
     return frames;
 }
 

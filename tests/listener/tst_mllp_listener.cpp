@@ -1,5 +1,5 @@
+#include "hl7/mllp_frame_reader.h"
 #include "mllp_listener.h"
-#include "services/mllp_frame_reader.h"
 
 #include <QSignalSpy>
 #include <QTcpSocket>
@@ -120,7 +120,7 @@ void TstMllpListener::dropsNoiseAndOversizedFramesAndRejectsNonMessages()
     const ListenerStats &stats = _listener->stats();
     QCOMPARE(stats.messages(), 3);
     QCOMPARE(stats.unreadable(), 1);
-    QCOMPARE(stats.replies(AckCode::reject), 1);
+    QCOMPARE(stats.replies(AckCode::applicationReject), 1);
 }
 
 void TstMllpListener::countsAcrossConnectionsAndNaksEveryKth()
@@ -145,8 +145,8 @@ void TstMllpListener::countsAcrossConnectionsAndNaksEveryKth()
     QCOMPARE(two.acknowledgements(), (QByteArrayList {"AE B1", "AE B2"}));
     const ListenerStats &stats = _listener->stats();
     QCOMPARE(stats.connections(), 2);
-    QCOMPARE(stats.replies(AckCode::accept), 2);
-    QCOMPARE(stats.replies(AckCode::error), 2);
+    QCOMPARE(stats.replies(AckCode::applicationAccept), 2);
+    QCOMPARE(stats.replies(AckCode::applicationError), 2);
     QCOMPARE(stats.messageTypes(), (std::map<QByteArray, qint64> {{"ORU^R01", 2}, {"RAS^O17", 2}}));
 }
 
@@ -184,7 +184,7 @@ void TstMllpListener::datagramsAreCountedNotAnswered()
     sender.writeDatagram("|frame\x1C\r", QHostAddress::LocalHost, _listener->port());
     QTRY_COMPARE_WITH_TIMEOUT(_listener->stats().datagrams(), 4, 5000);
     QCOMPARE(_listener->stats().messages(), 3);
-    QCOMPARE(_listener->stats().replies(AckCode::accept), 0);
+    QCOMPARE(_listener->stats().replies(AckCode::applicationAccept), 0);
     QTest::qWait(20);
     QVERIFY(!sender.hasPendingDatagrams());
 }
@@ -205,9 +205,9 @@ void TstMllpListener::summary()
     stats.addMessage("ORU^R01");
     stats.addMessage({});
     stats.addUnreadable();
-    stats.addReply(AckCode::accept);
-    stats.addReply(AckCode::error);
-    stats.addReply(AckCode::reject);
+    stats.addReply(AckCode::applicationAccept);
+    stats.addReply(AckCode::applicationError);
+    stats.addReply(AckCode::applicationReject);
     QCOMPARE(stats.summaryLines(),
              (QStringList {u"Summary: 4 messages, 1 connections, 0 datagrams"_qs, u"  (none): 1"_qs,
                            u"  ORU^R01: 2"_qs, u"  RAS^O17: 1"_qs, u"Replies: 1 AA, 1 AE, 1 AR"_qs,

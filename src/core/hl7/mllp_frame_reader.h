@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mllp.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -10,9 +12,9 @@
 class MllpFrameReader final
 {
 public:
-    static constexpr char startBlock = 0x0B;
-    static constexpr char endBlock = 0x1C;
-    static constexpr char carriageReturn = 0x0D;
+    static constexpr char startBlock = mllp::startBlock;
+    static constexpr char endBlock = mllp::endBlock;
+    static constexpr char carriageReturn = mllp::carriageReturn;
     static constexpr qsizetype maxPayloadSize = qsizetype(1) << 20;
 
     // Takes the next bytes of the stream; returns the payloads of the frames they complete.

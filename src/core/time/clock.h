@@ -19,7 +19,7 @@ struct ClockReading
 };
 
 // The local wall clock with milliseconds, and the numbering of messages derived from it.
-// Tests use their own instance with a fixed time, so each test starts with clean numbering.
+// Tests use a clock of their own with a fixed time, so each test starts with clean numbering.
 class Clock
 {
 public:
@@ -44,16 +44,4 @@ class SystemClock final : public Clock
 {
 public:
     ClockReading read() const override;
-};
-
-// A clock that stands still at a time the test sets.
-class FixedClock final : public Clock
-{
-public:
-    explicit FixedClock(const QDateTime &time = {}) : _reading(ClockReading::fromDateTime(time)) { }
-    ClockReading read() const override { return _reading; }
-    void setTime(const QDateTime &time) { _reading = ClockReading::fromDateTime(time); }
-
-private:
-    ClockReading _reading;
 };

@@ -1,0 +1,129 @@
+#include "acknowledgement.h"
+
+#include "message_header.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<std::pair<AckCode, QByteArrayView>, 6> codeTexts = {{
+    {AckCode::applicationAccept, "AA"},
+    {AckCode::applicationError, "AE"},
+    {AckCode::applicationReject, "AR"},
+    {AckCode::commitAccept, "CA"},
+    {AckCode::commitError, "CE"},
+    {AckCode::commitReject, "CR"},
+}};
+
+QByteArrayView trimmed(QByteArrayView text)
+{
+    while (!text.isEmpty() && (text.front() == ' ' || text.front() == '\t'))
+        text = text.sliced(1);
+    while (!text.isEmpty() && (text.back() == ' ' || text.back() == '\t'))
+        text.chop(1);
+    return text;
+}
+
+// The field of a segment, numbered as HL7 numbers them after the segment name (1 is the first
+// field after it); empty when the segment has fewer.
+QByteArrayView field(QByteArrayView segment, char separator, int number)
+{
+    qsizetype start = 3; // the separator right after the segment name
+    for (int i = 0; i < number; ++i) {
+        if (start >= segment.size())
+            return {};
+        const qsizetype next = segment.indexOf(separator, start + 1);
+        if (i + 1 == number)
+            return segment.sliced(start + 1, (next < 0 ? segment.size() : next) - start - 1);
+        if (next < 0)
+            return {};
+        start = next;
+    }
+    return {};
+}
+
+} // namespace
+
+namespace hl7 {
+
+QByteArrayView ackCodeText(AckCode code)
+{
+    for (const auto &[candidate, text] : codeTexts) {
+        if (candidate == code)
+            return text;
+    }
+    Q_UNREACHABLE();
+    return {};
+}
+
+std::optional<AckCode> ackCodeFromText(QByteArrayView text)
+{
+    for (const auto &[code, candidate] : codeTexts) {
+        if (candidate == text)
+            return code;
+    }
+    return std::nullopt;
+}
+
+bool isPositive(AckCode code)
+{
+    return code == AckCode::applicationAccept || code == AckCode::commitAccept;
+}
+
+std::optional<Acknowledgement> readAcknowledgement(QByteArrayView reply)
+{
+    const char separator = reply.size() > 3 && reply.startsWith("MSH") ? reply[3] : '|';
+    qsizetype start = 0;
+    while (start <= reply.size()) {
+        qsizetype end = start;
+        while (end < reply.size() && reply[end] != '\r' && reply[end] != '\n')
+            ++end;
+        const QByteArrayView segment = trimmed(reply.sliced(start, end - start));
+        if (segment.size() >= 4 && segment.startsWith("MSA") && segment[3] == separator) {
+            Acknowledgement acknowledgement;
+            acknowledgement.codeText = trimmed(field(segment, separator, 1)).toByteArray();
+            acknowledgement.code = ackCodeFromText(acknowledgement.codeText);
+            acknowledgement.controlId = trimmed(field(segment, separator, 2)).toByteArray();
+            acknowledgement.text = field(segment, separator, 3).toByteArray();
+            return acknowledgement;
+        }
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
+QByteArray buildAcknowledgement(const MessageHeader *header, AckCode code, QByteArrayView timestamp,
+                                QByteArrayView controlId)
+{
+    static const MessageHeader none;
+    const MessageHeader &h = header ? *header : none;
+    QByteArray text;
+    text.reserve(128 + h.sendingApplication.size() + h.receivingApplication.size()
+                 + h.controlId.size());
+    text += "MSH|^~\\&|";
+    text += h.receivingApplication;
+    text += '|';
+    text += h.receivingFacility;
+    text += '|';
+    text += h.sendingApplication;
+    text += '|';
+    text += h.sendingFacility;
+    text += '|';
+    text += timestamp;
+    text += "||ACK";
+    if (!h.triggerEvent.isEmpty()) {
+        text += '^';
+        text += h.triggerEvent;
+    }
+    text += '|';
+    text += controlId;
+    text += "|P|2.5\rMSA|";
+    text += ackCodeText(code);
+    if (!h.controlId.isEmpty()) {
+        text += '|';
+        text += h.controlId;
+    }
+    return text;
+}
+
+} // namespace hl7

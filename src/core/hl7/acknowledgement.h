@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <optional>
+
+struct MessageHeader;
+
+// MSA-1 of an acknowledgement: the application level (AA, AE, AR) and the commit level of the
+// enhanced mode (CA, CE, CR).
+enum class AckCode {
+    applicationAccept,
+    applicationError,
+    applicationReject,
+    commitAccept,
+    commitError,
+    commitReject
+};
+
+// What the first MSA segment of a reply says.
+struct Acknowledgement
+{
+    std::optional<AckCode> code; // none when MSA-1 is not one of the six codes
+    QByteArray codeText; // MSA-1 as received, trimmed
+    QByteArray controlId; // MSA-2: the MSH-10 of the message answered, trimmed
+    QByteArray text; // MSA-3, a text message
+};
+
+namespace hl7 {
+
+// "AA", "AE", "AR", "CA", "CE", "CR".
+QByteArrayView ackCodeText(AckCode code);
+std::optional<AckCode> ackCodeFromText(QByteArrayView text);
+// AA and CA accept; the other four refuse.
+bool isPositive(AckCode code);
+
+// The first MSA segment of a reply, or nothing when it has none. Segments may end in CR, LF or
+// CRLF; the field separator is the one the reply's MSH declares, "|" without an MSH.
+std::optional<Acknowledgement> readAcknowledgement(QByteArrayView reply);
+
+// The acknowledgement of a message, unframed:
+// "MSH|^~\&|<MSH-5>|<MSH-6>|<MSH-3>|<MSH-4>|<time>||ACK^<trigger>|<id>|P|2.5" CR
+// "MSA|<code>|<MSH-10>". Without a header (a frame that is no HL7 message) the sender's fields
+// and MSA-2 stay empty; a segment ends with its last non-empty field.
+QByteArray buildAcknowledgement(const MessageHeader *header, AckCode code, QByteArrayView timestamp,
+                                QByteArrayView controlId);
+
+} // namespace hl7

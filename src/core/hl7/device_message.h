@@ -1,0 +1,35 @@
+#pragma once
+
+#include "models/device_type.h"
+
+#include <QString>
+
+class Clock;
+class Device;
+class Patient;
+
+// One reading of the clock for one message: the timestamp and the message number.
+struct MessageTime
+{
+    QString timestamp; // YYYYMMDDHHMMSS, local time, fractions dropped
+    qint64 number = 0; // milliseconds since the epoch, unique per clock
+    qint64 msecsSinceEpoch = 0; // the instant that was read
+};
+
+// One device's message as it leaves the model: the text and what the text says about itself, so
+// that nobody has to read MSH-10 back out of the text.
+struct DeviceMessage
+{
+    QString text; // segments joined by CR, none after the last
+    QString controlId; // MSH-10
+    QString messageType; // MSH-9, "ORU^R01" or "RAS^O17"
+    QString patientId; // as the model holds it; PID-3 carries it escaped
+    DeviceType deviceType = DeviceType::monitor;
+    qint64 msecsSinceEpoch = 0; // the message time
+};
+
+// Reads the clock once and issues the message number.
+MessageTime readMessageTime(Clock &clock);
+
+// Draws the device's fresh readings, reads its clock once and builds its message for the patient.
+DeviceMessage generateHL7Message(Device &device, const Patient &patient);
