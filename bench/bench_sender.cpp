@@ -76,14 +76,14 @@ void spinUntil(const std::function<bool()> &done)
 }
 
 // Monitor messages as the scheduler hands them over, built before the clock starts.
-const std::vector<QString> &monitorMessages(qsizetype count)
+const std::vector<DeviceMessage> &monitorMessages(qsizetype count)
 {
-    static std::vector<QString> messages;
+    static std::vector<DeviceMessage> messages;
     if (qsizetype(messages.size()) < count) {
         Patient patient;
         MonitorDevice monitor;
         while (qsizetype(messages.size()) < count)
-            messages.push_back(generateHL7Message(monitor, patient).text);
+            messages.push_back(generateHL7Message(monitor, patient));
     }
     return messages;
 }
@@ -92,7 +92,7 @@ std::vector<QByteArray> encodedFrames(qsizetype count)
 {
     std::vector<QByteArray> frames;
     for (qsizetype i = 0; i < count; ++i)
-        frames.push_back(frame(monitorMessages(count)[size_t(i)].toLatin1()));
+        frames.push_back(frame(monitorMessages(count)[size_t(i)].text.toLatin1()));
     return frames;
 }
 
@@ -100,8 +100,11 @@ std::unique_ptr<SenderService> connectedSender(quint16 port, bool waitForAck)
 {
     auto sender = std::make_unique<SenderService>();
     bool finished = false;
-    sender->connect(QStringLiteral("127.0.0.1"), port, QStringLiteral("TCP"), waitForAck,
-                    [&finished](bool) { finished = true; });
+    ConnectionTarget target;
+    target.host = QStringLiteral("127.0.0.1");
+    target.port = port;
+    target.waitForAck = waitForAck;
+    sender->connect(target, [&finished](const Result<> &) { finished = true; });
     spinUntil([&finished] { return finished; });
     return sender;
 }
@@ -119,8 +122,8 @@ void BM_SenderAwaitingReplies(benchmark::State &state)
     LoopbackReader reader(true);
     const auto sender = connectedSender(reader.port(), true);
     qint64 replies = 0;
-    QObject::connect(sender.get(), &SenderService::replyReceived, sender.get(),
-                     [&replies](const QString &, bool) { ++replies; });
+    QObject::connect(sender.get(), &SenderService::messageSettled, sender.get(),
+                     [&replies](const Settlement &) { ++replies; });
     for (auto _ : state) {
         for (qsizetype i = 0; i < count; ++i) {
             const qint64 expected = replies + 1;
@@ -204,7 +207,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     // The connection lines would mix with the report.
-    diagnostics::setSink([](const QString &) {});
+    diagnostics::install([](const QString &, QLatin1StringView) {});
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -1,5 +1,6 @@
 #include "app/my_app.h"
 #include "app/screenshot_tour.h"
+#include "diagnostics.h"
 #include "services/settings_service.h"
 
 #include <QApplication>
@@ -41,6 +42,8 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessaly"));
+    // Diagnostic lines as plain lines on standard output.
+    diagnostics::install();
 
     // Test seams, for scripted runs only: an isolated preferences file, and a directory that
     // makes the program photograph its pages and exit (scripts/screenshots.sh).

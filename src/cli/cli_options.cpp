@@ -53,6 +53,10 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         options.showHelp = true;
         return options;
     }
+    if (command == u"--version") {
+        options.showVersion = true;
+        return options;
+    }
     if (command == u"run")
         options.command = Command::run;
     else if (command == u"send")
@@ -101,10 +105,13 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
 
     if (!parser.isSet(targetOption))
         return fail(QStringLiteral("no target given: use --target HOST:PORT"));
-    if (!parseTarget(parser.value(targetOption), &options.host, &options.port, error))
-        return std::nullopt;
-    options.udp = parser.isSet(udpOption);
-    options.waitAck = !parser.isSet(noWaitAckOption);
+    const Result<ConnectionTarget> target
+        = ConnectionTarget::parseAddress(parser.value(targetOption));
+    if (!target)
+        return fail(QStringLiteral("--target: ") % target.reason());
+    options.target = target.value();
+    options.target.transport = parser.isSet(udpOption) ? Transport::udp : Transport::tcp;
+    options.target.waitForAck = !parser.isSet(noWaitAckOption);
     options.json = parser.isSet(jsonOption);
 
     if (run) {
@@ -157,31 +164,6 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
     return options;
 }
 
-bool CliOptions::parseTarget(const QString &text, QString *host, quint16 *port, QString *error)
-{
-    const auto fail = [&](const QString &why) {
-        *error = QStringLiteral("--target needs HOST:PORT") % why % QStringLiteral(", not '") % text
-            % u'\'';
-        return false;
-    };
-    const qsizetype colon = text.lastIndexOf(u':');
-    if (colon < 0)
-        return fail(QString());
-    QString name = text.first(colon).trimmed();
-    if (name.startsWith(u'[') && name.endsWith(u']'))
-        name = name.sliced(1, name.size() - 2);
-    else if (name.contains(u':'))
-        return fail(QStringLiteral(" (write an IPv6 address in brackets: [::1]:2575)"));
-    if (name.isEmpty())
-        return fail(QString());
-    const std::optional<qint64> number = parseInteger(QStringView(text).sliced(colon + 1));
-    if (!number || *number < 1 || *number > 65535)
-        return fail(QStringLiteral(" with a port from 1 to 65535"));
-    *host = name;
-    *port = static_cast<quint16>(*number);
-    return true;
-}
-
 std::optional<DeviceType> CliOptions::kindFromName(const QString &name)
 {
     for (const DeviceType kind : allDeviceTypes) {
@@ -205,12 +187,6 @@ QString CliOptions::kindName(DeviceType kind)
     }
     Q_UNREACHABLE();
     return {};
-}
-
-QString CliOptions::target() const
-{
-    const QString name = host.contains(u':') ? u'[' + host + u']' : host;
-    return name % u':' % QString::number(port);
 }
 
 QString CliOptions::usage()
@@ -251,6 +227,7 @@ QString CliOptions::help()
         "  --window W          send: most messages awaiting a reply (default 1; 0: no limit)\n"
         "  --timeout SECONDS   send: give up when no reply came for this long (default 10)\n"
         "  -h, --help          this text\n"
+        "  --version           the version of tessaly-cli\n"
         "\n"
         "Exit status:\n"
         "  0    every message sent and, when awaited, positively acknowledged\n"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/device_type.h"
+#include "services/connection_target.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,10 +14,8 @@ struct CliOptions
     enum class Command { run, send };
 
     Command command = Command::run;
-    QString host;
-    quint16 port = 0;
-    bool udp = false;
-    bool waitAck = true;
+    // --target, with --udp and --no-wait-ack; never the store's target.
+    ConnectionTarget target {QString(), 0};
     bool json = false;
 
     // run
@@ -31,18 +30,13 @@ struct CliOptions
     qint64 timeoutSeconds = 10;
 
     bool showHelp = false;
+    bool showVersion = false;
 
     // arguments[0] is the program. Nothing, with one line in error, when they cannot be used.
     static std::optional<CliOptions> parse(const QStringList &arguments, QString *error);
-    // "HOST:PORT" or "[IPv6]:PORT" with a port from 1 to 65535.
-    static bool parseTarget(const QString &text, QString *host, quint16 *port, QString *error);
     // The --kind names: monitor, ventilator, bloodgas, infusion.
     static std::optional<DeviceType> kindFromName(const QString &name);
     static QString kindName(DeviceType kind);
-
-    // "HOST:PORT", with brackets around an IPv6 address.
-    QString target() const;
-    QString protocol() const { return udp ? QStringLiteral("UDP") : QStringLiteral("TCP"); }
 
     static QString usage();
     static QString help();

@@ -8,6 +8,7 @@
 #include "services/patient_document.h"
 #include "services/settings_service.h"
 #include "time_scale.h"
+#include "version.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -77,6 +78,10 @@ int main(int argc, char *argv[])
         console.line(CliOptions::help());
         return exit_code::success;
     }
+    if (options->showVersion) {
+        console.line(QStringLiteral("tessaly-cli ") + QLatin1StringView(tessaly::version));
+        return exit_code::success;
+    }
     const std::optional<TimeScale> timeScale = TimeScale::fromEnvironment(&error);
     if (!timeScale)
         return badArguments(console, error);
@@ -85,7 +90,8 @@ int main(int argc, char *argv[])
             console, QStringLiteral("--settings: no such file '") % options->settingsFile % u'\'');
 
     // The sender's lines go to standard error so that standard output stays the program's own.
-    diagnostics::setSink([&console](const QString &line) { console.error(line); });
+    diagnostics::install(
+        [&console](const QString &line, QLatin1StringView) { console.error(line); });
     console.setProgressToError(options->json);
 
     if (options->command == CliOptions::Command::send) {

@@ -13,35 +13,21 @@ RunCommand::RunCommand(const CliOptions &options, PatientList patients, TimeScal
     : QObject(parent), _options(options), _timeScale(timeScale), _console(console),
       _simulation(new SimulationService(this))
 {
-    _simulation->patients() = std::move(patients);
+    _simulation->setPatients(std::move(patients));
     _simulation->setIntervalSecond(_timeScale.scaled(SimulationService::defaultIntervalSecond));
     _simulation->setStartStagger(_timeScale.scaled(SimulationService::defaultStartStagger));
     SenderService &sender = _simulation->sender();
     sender.setReconnectDelay(_timeScale.scaled(SenderService::defaultReconnectDelay));
 
-    _report.target = _options.target();
-    _report.protocol = _options.protocol();
-    _report.waitAck = _options.waitAck && !_options.udp;
+    _report.target = _options.target.address();
+    _report.protocol = transportText(_options.target.transport);
+    _report.waitAck = _options.target.awaitsReplies();
     _report.patients = _simulation->activePatients();
-    for (const auto &patient : _simulation->patients()) {
-        if (patient->isSelected)
-            _report.devices += std::count_if(patient->devices.begin(), patient->devices.end(),
-                                             [](const auto &device) { return device->isEnabled; });
-    }
+    _report.devices = _simulation->activeDevices();
 
     QObject::connect(&sender, &SenderService::connectionChanged, this,
                      &RunCommand::_onConnectionChanged);
-    QObject::connect(&sender, &SenderService::replyReceived, this,
-                     [this](const QString &, bool positive) {
-                         if (!positive)
-                             ++_report.negative;
-                         _checkDrained();
-                     });
-    QObject::connect(&sender, &SenderService::outstandingDropped, this,
-                     [this](const QStringList &controlIds) {
-                         _report.unanswered += controlIds.size();
-                         _checkDrained();
-                     });
+    QObject::connect(_simulation, &SimulationService::finished, this, &RunCommand::_complete);
 
     // Coarse timers may fire up to 5 % early, which would cut a scaled run visibly short.
     _statusTimer.setTimerType(Qt::PreciseTimer);
@@ -50,8 +36,6 @@ RunCommand::RunCommand(const CliOptions &options, PatientList patients, TimeScal
     QObject::connect(&_statusTimer, &QTimer::timeout, this, &RunCommand::_printStatus);
     _durationTimer.setSingleShot(true);
     QObject::connect(&_durationTimer, &QTimer::timeout, this, [this] { _endRun(false); });
-    _drainTimer.setSingleShot(true);
-    QObject::connect(&_drainTimer, &QTimer::timeout, this, &RunCommand::_complete);
 }
 
 RunCommand::~RunCommand() = default;
@@ -61,17 +45,16 @@ void RunCommand::start()
     if (_phase != Phase::idle)
         return;
     _phase = Phase::connecting;
-    _simulation->connect(_options.host, _options.port, _options.protocol(), _options.waitAck,
-                         [this](bool connected) { _onConnected(connected); });
+    _simulation->connect(_options.target, [this](const Result<> &result) { _onConnected(result); });
 }
 
-void RunCommand::_onConnected(bool connected)
+void RunCommand::_onConnected(const Result<> &result)
 {
     if (_phase != Phase::connecting)
         return;
-    if (!connected) {
+    if (!result) {
         // Unlike the desktop program, a runner without its target stops instead of retrying.
-        _simulation->sender().disconnect();
+        _simulation->stopSimulation();
         _complete();
         return;
     }
@@ -90,8 +73,9 @@ void RunCommand::_onConnectionChanged(bool connected)
         return;
     if (!connected) {
         _lost = true;
-        if (_phase == Phase::draining)
-            _complete();
+        // A close that the end of the run asked for is no loss.
+        if (_phase == Phase::draining && _simulation->sender().shouldReconnect())
+            _report.connectedAtEnd = false;
         return;
     }
     if (_lost) {
@@ -107,14 +91,14 @@ void RunCommand::interrupt()
         _complete();
         break;
     case Phase::connecting:
-        // The attempt reports false once abandoned, which completes the run.
+        // The attempt ends as abandoned, which completes the run.
         _simulation->sender().disconnect();
         break;
     case Phase::running:
         _endRun(true);
         break;
     case Phase::draining:
-        _complete();
+        _simulation->stopSimulation();
         break;
     case Phase::done:
         break;
@@ -129,49 +113,32 @@ void RunCommand::_endRun(bool interrupted)
     _report.seconds = _elapsedSeconds();
     _statusTimer.stop();
     _durationTimer.stop();
-    const SenderService &sender = _simulation->sender();
-    if (!sender.awaitsReplies() || sender.pendingAcks() == 0) {
-        _complete();
-        return;
-    }
-    // Devices stop sending; their timers see this at their next tick and stop themselves.
+    // Whether the connection held to the end is decided before it is closed.
+    _report.connectedAtEnd = _simulation->sender().isConnected();
     _phase = Phase::draining;
-    for (const auto &patient : _simulation->patients()) {
-        for (const auto &device : patient->devices)
-            device->isRunning = false;
-    }
-    _drainTimer.start(std::max(_timeScale.scaled(drainLimit), std::chrono::milliseconds(200)));
-}
-
-void RunCommand::_checkDrained()
-{
-    if (_phase == Phase::draining && _simulation->sender().pendingAcks() == 0)
-        _complete();
+    _simulation->finishSimulation(
+        std::max(_timeScale.scaled(drainLimit), std::chrono::milliseconds(200)));
 }
 
 void RunCommand::_complete()
 {
     if (_phase == Phase::done)
         return;
-    const bool ran = _phase == Phase::running || _phase == Phase::draining;
-    if (_phase == Phase::running)
+    if (_phase == Phase::running) {
         _report.seconds = _elapsedSeconds();
+        _report.connectedAtEnd = _simulation->sender().isConnected();
+    }
     _phase = Phase::done;
     _statusTimer.stop();
     _durationTimer.stop();
-    _drainTimer.stop();
-    _report.connectedAtEnd = ran && _simulation->sender().isConnected();
-
-    // Replies still awaited are dropped here and counted as unanswered.
+    // Replies still awaited end here as unanswered.
     _simulation->stopSimulation();
 
-    _report.sent = _simulation->totalSent();
-    _report.acknowledged = _simulation->totalAck();
-    _report.sendErrors = std::max<qint64>(0, _simulation->totalFailed() - _report.negative);
+    _report.counts = _simulation->totals();
     _report.sentByKind.fill(0);
     for (const auto &patient : _simulation->patients()) {
         for (const auto &device : patient->devices)
-            _report.sentByKind[static_cast<size_t>(device->type)] += device->sentCount;
+            _report.sentByKind[static_cast<size_t>(device->type)] += device->counts.sent;
     }
     Q_EMIT finished(_report.exitCode());
 }
@@ -179,17 +146,17 @@ void RunCommand::_complete()
 void RunCommand::_printStatus()
 {
     const double seconds = _elapsedSeconds();
-    const qint64 sent = _simulation->totalSent();
+    const DeliveryCounts &totals = _simulation->totals();
     const double span = seconds - _statusSeconds;
-    const double rate = span > 0 ? static_cast<double>(sent - _statusSent) / span : 0;
-    _statusSent = sent;
+    const double rate = span > 0 ? static_cast<double>(totals.sent - _statusSent) / span : 0;
+    _statusSent = totals.sent;
     _statusSeconds = seconds;
-    const qint64 failed = _simulation->totalFailed() + _report.unanswered;
-    _console.progress(
-        QString::number(seconds, 'f', 0) % QStringLiteral(" s: sent ") % QString::number(sent)
-        % QStringLiteral(", acknowledged ") % QString::number(_simulation->totalAck())
-        % QStringLiteral(", failed ") % QString::number(failed) % QStringLiteral(", rate ")
-        % QString::number(rate, 'f', 1) % QStringLiteral(" msg/s, ") % _connectionState());
+    _console.progress(QString::number(seconds, 'f', 0) % QStringLiteral(" s: sent ")
+                      % QString::number(totals.sent) % QStringLiteral(", acknowledged ")
+                      % QString::number(totals.acknowledged) % QStringLiteral(", failed ")
+                      % QString::number(totals.failed()) % QStringLiteral(", rate ")
+                      % QString::number(rate, 'f', 1) % QStringLiteral(" msg/s, ")
+                      % _connectionState());
 }
 
 QString RunCommand::_connectionState() const

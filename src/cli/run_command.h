@@ -2,6 +2,7 @@
 
 #include "cli_options.h"
 #include "models/patient.h"
+#include "result.h"
 #include "run_report.h"
 #include "time_scale.h"
 
@@ -13,8 +14,8 @@ class Console;
 class SimulationService;
 
 // "tessaly-cli run": connects and starts the simulation of the given patients as START ALL does,
-// prints a status line every second and ends after the duration or on Ctrl+C. At the end it stops
-// the devices, gives replies still on their way a moment to arrive, and then stops.
+// prints a status line every second and ends after the duration or on Ctrl+C. At the end the
+// devices stop, replies still on their way get a moment to arrive, and then the run stops.
 class RunCommand final : public QObject
 {
     Q_OBJECT
@@ -40,11 +41,10 @@ Q_SIGNALS:
 private:
     enum class Phase { idle, connecting, running, draining, done };
 
-    void _onConnected(bool connected);
+    void _onConnected(const Result<> &result);
     void _onConnectionChanged(bool connected);
     void _printStatus();
     void _endRun(bool interrupted);
-    void _checkDrained();
     void _complete();
     QString _connectionState() const;
     double _elapsedSeconds() const;
@@ -58,7 +58,6 @@ private:
     bool _lost = false;
     QTimer _statusTimer;
     QTimer _durationTimer;
-    QTimer _drainTimer;
     QElapsedTimer _clock;
     qint64 _statusSent = 0;
     double _statusSeconds = 0;

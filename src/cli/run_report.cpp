@@ -2,6 +2,7 @@
 
 #include "cli_options.h"
 #include "common/exit_code.h"
+#include "delivery_figures.h"
 
 #include <nlohmann/json.hpp>
 
@@ -25,7 +26,7 @@ int RunReport::exitCode() const
 {
     if (!connected || !connectedAtEnd)
         return exit_code::connectionFailed;
-    if (failed() > 0)
+    if (counts.failed() > 0)
         return exit_code::notAcknowledged;
     return exit_code::success;
 }
@@ -35,7 +36,7 @@ QString RunReport::toJson() const
     nlohmann::ordered_json byKind = nlohmann::ordered_json::object();
     for (const DeviceType kind : allDeviceTypes)
         byKind[CliOptions::kindName(kind).toStdString()] = sentByKind[static_cast<size_t>(kind)];
-    const nlohmann::ordered_json json = {
+    nlohmann::ordered_json json = {
         {"command", "run"},
         {"target", target.toStdString()},
         {"protocol", protocol.toStdString()},
@@ -43,20 +44,15 @@ QString RunReport::toJson() const
         {"seconds", std::round(seconds * 1000) / 1000},
         {"patients", patients},
         {"devices", devices},
-        {"sent", sent},
-        {"acknowledged", acknowledged},
-        {"failed", failed()},
-        {"negative", negative},
-        {"unanswered", unanswered},
-        {"sendErrors", sendErrors},
-        {"rate", std::round(rate() * 1000) / 1000},
-        {"sentByKind", byKind},
-        {"connected", connected},
-        {"connectedAtEnd", connectedAtEnd},
-        {"reconnections", reconnections},
-        {"interrupted", interrupted},
-        {"exitCode", exitCode()},
     };
+    deliveryFigures::addTo(json, counts);
+    json["rate"] = std::round(rate() * 1000) / 1000;
+    json["sentByKind"] = byKind;
+    json["connected"] = connected;
+    json["connectedAtEnd"] = connectedAtEnd;
+    json["reconnections"] = reconnections;
+    json["interrupted"] = interrupted;
+    json["exitCode"] = exitCode();
     return QString::fromStdString(json.dump());
 }
 
@@ -73,13 +69,10 @@ QStringList RunReport::textLines() const
                  % QStringLiteral(", ")
                  % counted(devices, QStringLiteral("device"), QStringLiteral("devices"))
                  % QStringLiteral(", ") % target % QStringLiteral(" over ") % protocol);
-    QString sentLine = QStringLiteral("Sent ") % QString::number(sent);
-    if (waitAck && protocol == u"TCP")
-        sentLine += QStringLiteral(", acknowledged ") % QString::number(acknowledged);
-    sentLine += QStringLiteral(", failed ") % QString::number(failed())
-        % QStringLiteral(" (negative ") % QString::number(negative)
-        % QStringLiteral(", unanswered ") % QString::number(unanswered)
-        % QStringLiteral(", send errors ") % QString::number(sendErrors) % QStringLiteral("), ")
+    QString sentLine = QStringLiteral("Sent ") % QString::number(counts.sent);
+    sentLine += waitAck ? QStringLiteral(", acknowledged ") % QString::number(counts.acknowledged)
+                        : QStringLiteral(", replies not awaited");
+    sentLine += QStringLiteral(", ") % deliveryFigures::failedText(counts) % QStringLiteral(", ")
         % number(rate(), 2) % QStringLiteral(" msg/s");
     lines.append(sentLine);
     QStringList kinds;

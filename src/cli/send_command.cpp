@@ -5,8 +5,6 @@
 #include "models/patient.h"
 #include "services/sender_service.h"
 
-#include <QTcpSocket>
-
 #include <algorithm>
 #include <utility>
 
@@ -22,17 +20,17 @@ SendCommand::SendCommand(const CliOptions &options, TimeScale timeScale, Console
     _device = device.get();
     _patient->devices.push_back(std::move(device));
 
-    _report.target = _options.target();
-    _report.protocol = _options.protocol();
+    _report.target = _options.target.address();
+    _report.protocol = transportText(_options.target.transport);
     _report.kind = _options.kind;
     _report.count = _options.count;
     _report.window = _options.window;
-    _report.waitAck = _options.waitAck && !_options.udp;
+    _report.waitAck = _options.target.awaitsReplies();
 
     QObject::connect(_sender, &SenderService::connectionChanged, this,
                      &SendCommand::_onConnectionChanged);
-    QObject::connect(_sender, &SenderService::replyReceived, this, &SendCommand::_onReply);
-    QObject::connect(_sender, &SenderService::outstandingDropped, this, &SendCommand::_onDropped);
+    QObject::connect(_sender, &SenderService::messageSettled, this, &SendCommand::_onSettled);
+    QObject::connect(_sender, &SenderService::bytesWritten, this, &SendCommand::_onBytesWritten);
 
     // A watchdog that looks at the time of the last progress, so that no timer is restarted per
     // message: the time-out ends the run when nothing moved for that long.
@@ -57,8 +55,7 @@ void SendCommand::start()
         return;
     _phase = Phase::connecting;
     // No reconnection in the load mode: a failed attempt ends the run.
-    _sender->connect(_options.host, _options.port, _options.protocol(), _options.waitAck,
-                     [this](bool connected) { _onConnected(connected); });
+    _sender->connect(_options.target, [this](const Result<> &result) { _onConnected(result); });
 }
 
 void SendCommand::interrupt()
@@ -76,26 +73,17 @@ void SendCommand::interrupt()
         _finish();
 }
 
-void SendCommand::_onConnected(bool connected)
+void SendCommand::_onConnected(const Result<> &result)
 {
     if (_phase != Phase::connecting)
         return;
-    if (!connected) {
+    if (!result) {
         _finish();
         return;
     }
     _report.connected = true;
     _awaits = _sender->awaitsReplies();
     _report.waitAck = _awaits;
-    if (QTcpSocket *socket = _sender->tcpSocket()) {
-        QObject::connect(socket, &QTcpSocket::bytesWritten, this, [this] {
-            _lastProgress = _clock.nsecsElapsed();
-            if (std::exchange(_waitingForWrite, false))
-                _pump();
-            else if (!_awaits)
-                _checkComplete();
-        });
-    }
     _phase = Phase::sending;
     _clock.start();
     _progressTimer.start();
@@ -111,17 +99,19 @@ void SendCommand::_onConnectionChanged(bool connected)
     _finish();
 }
 
-void SendCommand::_onReply(const QString &controlId, bool positive)
+void SendCommand::_onSettled(const Settlement &settlement)
 {
     const qint64 now = _clock.nsecsElapsed();
-    if (const auto sentAt = _sentAt.find(controlId); sentAt != _sentAt.end()) {
+    const auto sentAt = _sentAt.find(settlement.ticket);
+    if (sentAt == _sentAt.end())
+        return;
+    const bool answered = settlement.outcome != MessageOutcome::unanswered;
+    if (answered)
         _report.latency.add(now - *sentAt);
-        _sentAt.erase(sentAt);
-    }
-    if (positive)
-        ++_report.acknowledged;
-    else
-        ++_report.negative;
+    _sentAt.erase(sentAt);
+    _report.counts.addOutcome(settlement.outcome);
+    if (!answered)
+        return;
     _lastEvent = now;
     if (_phase != Phase::sending)
         return;
@@ -129,17 +119,15 @@ void SendCommand::_onReply(const QString &controlId, bool positive)
     _pump();
 }
 
-void SendCommand::_onDropped(const QStringList &controlIds)
+void SendCommand::_onBytesWritten()
 {
-    _report.unanswered += controlIds.size();
-    for (const QString &controlId : controlIds)
-        _sentAt.remove(controlId);
-}
-
-qint64 SendCommand::_inFlight() const
-{
-    return _awaits ? _report.sent - _report.acknowledged - _report.negative - _report.unanswered
-                   : 0;
+    if (_phase != Phase::sending)
+        return;
+    _lastProgress = _clock.nsecsElapsed();
+    if (std::exchange(_waitingForWrite, false))
+        _pump();
+    else if (!_awaits)
+        _checkComplete();
 }
 
 void SendCommand::_queuePump()
@@ -159,12 +147,11 @@ void SendCommand::_pump()
     if (_pumping || _phase != Phase::sending)
         return;
     _pumping = true;
-    QTcpSocket *socket = _sender->tcpSocket();
     int built = 0;
-    while (_issued() < _report.count) {
-        if (_awaits && _options.window > 0 && _inFlight() >= _options.window)
+    while (_report.issued() < _report.count) {
+        if (_awaits && _options.window > 0 && _report.counts.inFlight() >= _options.window)
             break;
-        if (socket && socket->bytesToWrite() > highWater) {
+        if (_sender->bytesToWrite() > highWater) {
             _waitingForWrite = true; // bytesWritten brings us back
             break;
         }
@@ -173,21 +160,19 @@ void SendCommand::_pump()
             break;
         }
         ++built;
-        const QString message = _nextMessage.isEmpty()
-            ? generateHL7Message(*_device, *_patient).text
-            : std::exchange(_nextMessage, {});
+        const DeviceMessage message = _nextMessage ? *std::exchange(_nextMessage, std::nullopt)
+                                                   : generateHL7Message(*_device, *_patient);
         const qint64 now = _clock.nsecsElapsed();
-        const QString controlId = _awaits ? SenderService::messageControlId(message) : QString();
-        if (_awaits)
-            _sentAt.insert(controlId, now);
-        if (!_sender->sendMessage(message)) {
-            _sentAt.remove(controlId);
+        const Result<SendReceipt> receipt = _sender->sendMessage(message);
+        if (!receipt) {
             if (_phase != Phase::sending)
                 break; // the connection was lost and the run has ended
-            ++_report.sendErrors;
+            _report.counts.addOutcome(MessageOutcome::sendError);
             continue;
         }
-        ++_report.sent;
+        _report.counts.addSent(receipt->awaitsReply);
+        if (receipt->awaitsReply)
+            _sentAt.insert(receipt->ticket, now);
         _lastEvent = now;
         _lastProgress = now;
     }
@@ -195,21 +180,21 @@ void SendCommand::_pump()
     if (_phase != Phase::sending)
         return;
     // Out now rather than at the next turn of the loop: the reply cannot come any sooner.
-    if (socket)
-        socket->flush();
+    _sender->flush();
     // The next message is built while this one's reply is on its way, not after it came.
-    if (_issued() < _report.count && _nextMessage.isEmpty())
-        _nextMessage = generateHL7Message(*_device, *_patient).text;
+    if (_report.issued() < _report.count && !_nextMessage)
+        _nextMessage = generateHL7Message(*_device, *_patient);
     _checkComplete();
 }
 
 void SendCommand::_checkComplete()
 {
-    if (_phase != Phase::sending || _issued() < _report.count || _inFlight() > 0)
+    if (_phase != Phase::sending || _report.issued() < _report.count
+        || _report.counts.inFlight() > 0)
         return;
     if (!_awaits) {
         // Done when the system has taken every byte; a stalled peer runs into the time-out.
-        if (QTcpSocket *socket = _sender->tcpSocket(); socket && socket->bytesToWrite() > 0)
+        if (_sender->bytesToWrite() > 0)
             return;
         _lastEvent = _clock.nsecsElapsed();
     }
@@ -226,8 +211,10 @@ void SendCommand::_finish()
     _progressTimer.stop();
     if (wasSending)
         _report.seconds = static_cast<double>(_lastEvent) / 1e9;
-    // Replies still awaited are dropped here and counted as unanswered.
+    // Replies still awaited end here as unanswered.
     _sender->disconnect();
+    if (_report.connected)
+        _report.counts.notSent = _report.count - _report.issued();
     Q_EMIT finished(_report.exitCode());
 }
 
@@ -235,14 +222,16 @@ void SendCommand::_printProgress()
 {
     const qint64 now = _clock.nsecsElapsed();
     const double span = static_cast<double>(now - _progressTime) / 1e9;
-    const double rate = span > 0 ? static_cast<double>(_report.sent - _progressSent) / span : 0;
-    _progressSent = _report.sent;
+    const double rate
+        = span > 0 ? static_cast<double>(_report.counts.sent - _progressSent) / span : 0;
+    _progressSent = _report.counts.sent;
     _progressTime = now;
-    QString line = QStringLiteral("sent ") % QString::number(_report.sent) % u'/'
+    const DeliveryCounts &counts = _report.counts;
+    QString line = QStringLiteral("sent ") % QString::number(counts.sent) % u'/'
         % QString::number(_report.count);
     if (_awaits)
-        line += QStringLiteral(", acknowledged ") % QString::number(_report.acknowledged);
-    line += QStringLiteral(", failed ") % QString::number(_report.failed()) % QStringLiteral(", ")
+        line += QStringLiteral(", acknowledged ") % QString::number(counts.acknowledged);
+    line += QStringLiteral(", failed ") % QString::number(counts.failed()) % QStringLiteral(", ")
         % QString::number(rate, 'f', 0) % QStringLiteral(" msg/s");
     _console.progress(line);
 }

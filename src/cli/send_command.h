@@ -1,6 +1,8 @@
 #pragma once
 
 #include "cli_options.h"
+#include "hl7/device_message.h"
+#include "result.h"
 #include "send_report.h"
 #include "time_scale.h"
 
@@ -11,11 +13,13 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 class Console;
 class Device;
 class Patient;
 class SenderService;
+struct Settlement;
 
 // "tessaly-cli send": the load mode. Builds messages of one kind for the default patient and
 // hands them to a SenderService as fast as the target allows, keeping at most `window` of them
@@ -46,17 +50,15 @@ Q_SIGNALS:
 private:
     enum class Phase { idle, connecting, sending, done };
 
-    void _onConnected(bool connected);
+    void _onConnected(const Result<> &result);
     void _onConnectionChanged(bool connected);
-    void _onReply(const QString &controlId, bool positive);
-    void _onDropped(const QStringList &controlIds);
+    void _onSettled(const Settlement &settlement);
+    void _onBytesWritten();
     void _pump();
     void _queuePump();
     void _checkComplete();
     void _finish();
     void _printProgress();
-    qint64 _issued() const { return _report.sent + _report.sendErrors; }
-    qint64 _inFlight() const;
 
     CliOptions _options;
     TimeScale _timeScale;
@@ -70,8 +72,9 @@ private:
     bool _pumpQueued = false;
     bool _pumping = false;
     bool _waitingForWrite = false;
-    QString _nextMessage;
-    QHash<QString, qint64> _sentAt;
+    std::optional<DeviceMessage> _nextMessage;
+    // When each message awaiting a reply was sent, by the sender's ticket.
+    QHash<quint64, qint64> _sentAt;
     QElapsedTimer _clock;
     qint64 _lastEvent = 0;
     qint64 _lastProgress = 0;

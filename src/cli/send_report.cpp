@@ -2,6 +2,7 @@
 
 #include "cli_options.h"
 #include "common/exit_code.h"
+#include "delivery_figures.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,7 +33,7 @@ int SendReport::exitCode() const
         return exit_code::connectionFailed;
     if (interrupted)
         return exit_code::interrupted;
-    if (failed() > 0 || unsent() > 0)
+    if (counts.failed() > 0 || counts.notSent > 0)
         return exit_code::notAcknowledged;
     return exit_code::success;
 }
@@ -48,16 +49,10 @@ QString SendReport::toJson() const
         {"waitAck", waitAck},
         {"count", count},
         {"window", window},
-        {"sent", sent},
-        {"acknowledged", acknowledged},
-        {"failed", failed()},
-        {"negative", negative},
-        {"unanswered", unanswered},
-        {"sendErrors", sendErrors},
-        {"unsent", unsent()},
-        {"seconds", std::round(seconds * 1e6) / 1e6},
-        {"messagesPerSecond", std::round(rate() * 10) / 10},
     };
+    deliveryFigures::addTo(json, counts);
+    json["seconds"] = std::round(seconds * 1e6) / 1e6;
+    json["messagesPerSecond"] = std::round(rate() * 10) / 10;
     if (waitAck) {
         json["latencyMs"] = {
             {"samples", latency.count()},
@@ -81,21 +76,19 @@ QStringList SendReport::textLines() const
         return {QStringLiteral("No connection to ") % target % QStringLiteral(" (") % protocol
                 % QStringLiteral("): nothing sent")};
     QStringList lines;
-    lines.append(QStringLiteral("Sent ") % QString::number(sent) % QStringLiteral(" of ")
+    lines.append(QStringLiteral("Sent ") % QString::number(counts.sent) % QStringLiteral(" of ")
                  % QString::number(count) % u' ' % CliOptions::kindName(kind) % QStringLiteral(" (")
                  % messageType() % QStringLiteral(") messages to ") % target
                  % QStringLiteral(" over ") % protocol % QStringLiteral(" in ")
                  % QString::number(seconds, 'f', 3) % QStringLiteral(" s: ")
                  % QString::number(rate(), 'f', 0) % QStringLiteral(" msg/s (window ")
                  % (window == 0 ? QStringLiteral("unlimited") : QString::number(window)) % u')');
-    QString outcome = waitAck
-        ? QStringLiteral("Acknowledged ") % QString::number(acknowledged) % QStringLiteral(", ")
-        : QStringLiteral("Replies not awaited, ");
-    outcome += QStringLiteral("failed ") % QString::number(failed()) % QStringLiteral(" (negative ")
-        % QString::number(negative) % QStringLiteral(", unanswered ") % QString::number(unanswered)
-        % QStringLiteral(", send errors ") % QString::number(sendErrors) % QStringLiteral(")");
-    if (unsent() > 0)
-        outcome += QStringLiteral(", not sent ") % QString::number(unsent());
+    QString outcome = waitAck ? QStringLiteral("Acknowledged ")
+            % QString::number(counts.acknowledged) % QStringLiteral(", ")
+                              : QStringLiteral("Replies not awaited, ");
+    outcome += deliveryFigures::failedText(counts);
+    if (counts.notSent > 0)
+        outcome += QStringLiteral(", not sent ") % QString::number(counts.notSent);
     lines.append(outcome);
     if (waitAck && latency.count() > 0)
         lines.append(QStringLiteral("Latency (ms): p50 ") % millisecondsText(latency.percentile(50))

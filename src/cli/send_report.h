@@ -1,6 +1,7 @@
 #pragma once
 
 #include "latency_stats.h"
+#include "models/delivery_counts.h"
 #include "models/device_type.h"
 
 #include <QString>
@@ -20,16 +21,13 @@ struct SendReport
     bool interrupted = false;
     bool timedOut = false; // no reply came within --timeout
     double seconds = 0; // first send to last reply (or last byte written), real time
-    qint64 sent = 0;
-    qint64 acknowledged = 0;
-    qint64 negative = 0;
-    qint64 unanswered = 0;
-    qint64 sendErrors = 0;
+    // How the messages ended; the ones never issued count as not sent once the run is over.
+    DeliveryCounts counts;
     LatencyStats latency;
 
-    qint64 unsent() const { return count - sent - sendErrors; }
-    qint64 failed() const { return negative + unanswered + sendErrors; }
-    double rate() const { return seconds > 0 ? static_cast<double>(sent) / seconds : 0; }
+    // Issued so far: sent, or failed to send.
+    qint64 issued() const { return counts.sent + counts.sendErrors; }
+    double rate() const { return seconds > 0 ? static_cast<double>(counts.sent) / seconds : 0; }
     // "ORU^R01" or "RAS^O17".
     QString messageType() const;
     // 3 without a connection or after losing it, 130 when interrupted, 4 when a message failed

@@ -2,34 +2,70 @@
 
 #include <cstdio>
 
+Q_LOGGING_CATEGORY(lcSender, "tessaly.sender")
+Q_LOGGING_CATEGORY(lcSimulation, "tessaly.simulation")
+Q_LOGGING_CATEGORY(lcSettings, "tessaly.settings")
+Q_LOGGING_CATEGORY(lcUi, "tessaly.ui")
+Q_LOGGING_CATEGORY(lcTools, "tessaly.tools")
+
 namespace diagnostics {
 namespace {
 
-Sink &currentSink()
+struct State
 {
-    static Sink sink;
-    return sink;
+    bool installed = false;
+    Sink sink;
+    QtMessageHandler previous = nullptr;
+};
+
+State &state()
+{
+    static State s;
+    return s;
 }
 
-} // namespace
-
-void writeLine(const QString &line)
+void writeToStandardOutput(const QString &line)
 {
-    if (const Sink &sink = currentSink()) {
-        sink(line);
-        return;
-    }
     const QByteArray bytes = line.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
 }
 
-Sink setSink(Sink sink)
+void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    Sink previous = std::move(currentSink());
-    currentSink() = std::move(sink);
-    return previous;
+    const State &s = state();
+    if (context.category && QByteArrayView(context.category).startsWith("tessaly.")) {
+        if (s.sink)
+            s.sink(message, QLatin1StringView(context.category));
+        else
+            writeToStandardOutput(message);
+        return;
+    }
+    if (s.previous)
+        s.previous(type, context, message);
+}
+
+} // namespace
+
+Sink install(Sink sink)
+{
+    State &s = state();
+    Sink before = std::exchange(s.sink, std::move(sink));
+    if (!s.installed) {
+        s.previous = qInstallMessageHandler(handle);
+        s.installed = true;
+    }
+    return before;
+}
+
+void uninstall()
+{
+    State &s = state();
+    if (!s.installed)
+        return;
+    qInstallMessageHandler(s.previous);
+    s = State {};
 }
 
 } // namespace diagnostics

@@ -1,18 +1,29 @@
 #pragma once
 
+#include <QLoggingCategory>
 #include <QString>
 
 #include <functional>
 
-// Diagnostic lines are plain lines without level or timestamp. They go through one sink so that
-// tests can capture them; the default writes to standard output and flushes every line.
+// Diagnostic lines: one category per area, written as plain lines without level, category or
+// timestamp once install() has run. QT_LOGGING_RULES can silence a category
+// ("tessaly.sender=false").
+Q_DECLARE_LOGGING_CATEGORY(lcSender) // "tessaly.sender"
+Q_DECLARE_LOGGING_CATEGORY(lcSimulation) // "tessaly.simulation"
+Q_DECLARE_LOGGING_CATEGORY(lcSettings) // "tessaly.settings"
+Q_DECLARE_LOGGING_CATEGORY(lcUi) // "tessaly.ui"
+Q_DECLARE_LOGGING_CATEGORY(lcTools) // "tessaly.tools"
+
 namespace diagnostics {
 
-using Sink = std::function<void(const QString &line)>;
+// The line, and the category it was written in ("tessaly.sender").
+using Sink = std::function<void(const QString &line, QLatin1StringView category)>;
 
-void writeLine(const QString &line);
-
-// Replaces the sink; an empty sink restores standard output. Returns the previous sink.
-Sink setSink(Sink sink);
+// Routes the messages of the tessaly.* categories to the sink, as plain lines; every other
+// message goes on to the handler that was installed before. An empty sink writes each line to
+// standard output and flushes it. Returns the sink that was in place (empty if none).
+Sink install(Sink sink = {});
+// Restores Qt's own handling of the tessaly.* categories.
+void uninstall();
 
 } // namespace diagnostics

@@ -13,6 +13,7 @@ const QString nakEveryOption = QStringLiteral("nak-every");
 const QString printOption = QStringLiteral("print");
 const QString saveOption = QStringLiteral("save");
 const QString helpOption = QStringLiteral("help");
+const QString versionOption = QStringLiteral("version");
 
 } // namespace
 
@@ -28,6 +29,7 @@ std::optional<ListenerOptions> ListenerOptions::parse(const QStringList &argumen
         {printOption, QString()},
         {saveOption, QString(), QStringLiteral("file")},
         {{QStringLiteral("h"), helpOption}, QString()},
+        {versionOption, QString()},
     });
     const auto fail = [error](const QString &text) {
         *error = text;
@@ -42,6 +44,10 @@ std::optional<ListenerOptions> ListenerOptions::parse(const QStringList &argumen
     ListenerOptions options;
     if (parser.isSet(helpOption)) {
         options.showHelp = true;
+        return options;
+    }
+    if (parser.isSet(versionOption)) {
+        options.showVersion = true;
         return options;
     }
     if (parser.isSet(hostOption)) {
@@ -103,6 +109,7 @@ QString ListenerOptions::help()
         "  --save FILE     append every message to FILE: one message per line, segments\n"
         "                  separated by CR as on the wire, each message ended by LF\n"
         "  -h, --help      this text\n"
+        "  --version       the version of tessaly-listen\n"
         "\n"
         "Exit status:\n"
         "  0  ended by Ctrl+C or SIGTERM\n"

@@ -18,6 +18,7 @@ struct ListenerOptions
     bool print = false;
     QString saveFile;
     bool showHelp = false;
+    bool showVersion = false;
 
     // arguments[0] is the program. Nothing, with one line in error, when they cannot be used.
     static std::optional<ListenerOptions> parse(const QStringList &arguments, QString *error);

@@ -4,6 +4,7 @@
 #include "listener_options.h"
 #include "message_log.h"
 #include "mllp_listener.h"
+#include "version.h"
 
 #include <QCoreApplication>
 
@@ -38,6 +39,10 @@ int main(int argc, char *argv[])
     }
     if (options->showHelp) {
         console.line(ListenerOptions::help());
+        return exit_code::success;
+    }
+    if (options->showVersion) {
+        console.line(QStringLiteral("tessaly-listen ") + QLatin1StringView(tessaly::version));
         return exit_code::success;
     }
 

@@ -21,8 +21,7 @@ private Q_SLOTS:
     void sendOptions();
     void help_data();
     void help();
-    void target_data();
-    void target();
+    void version();
     void refused_data();
     void refused();
     void kindNames();
@@ -35,10 +34,10 @@ void TstCliOptions::runDefaults()
         = CliOptions::parse(withProgram({"run", "--target", "127.0.0.1:2575"}), &error);
     QVERIFY2(options, qPrintable(error));
     QCOMPARE(options->command, CliOptions::Command::run);
-    QCOMPARE(options->host, u"127.0.0.1"_qs);
-    QCOMPARE(options->port, 2575);
-    QCOMPARE(options->protocol(), u"TCP"_qs);
-    QVERIFY(options->waitAck && !options->json && !options->udp);
+    QCOMPARE(options->target.host, u"127.0.0.1"_qs);
+    QCOMPARE(options->target.port, 2575);
+    QCOMPARE(options->target.transport, Transport::tcp);
+    QVERIFY(options->target.waitForAck && !options->json);
     QVERIFY(!options->durationSeconds && !options->patients);
     QVERIFY(options->settingsFile.isEmpty());
 }
@@ -51,13 +50,13 @@ void TstCliOptions::runOptions()
                      "12", "--settings", "/tmp/store.ini", "--target", "[::1]:4000"}),
         &error);
     QVERIFY2(options, qPrintable(error));
-    QCOMPARE(options->protocol(), u"UDP"_qs);
-    QVERIFY(!options->waitAck && options->json);
+    QCOMPARE(options->target.transport, Transport::udp);
+    QVERIFY(!options->target.waitForAck && options->json);
     QCOMPARE(options->durationSeconds, 90);
     QCOMPARE(options->patients, 12);
     QCOMPARE(options->settingsFile, u"/tmp/store.ini"_qs);
-    QCOMPARE(options->host, u"::1"_qs);
-    QCOMPARE(options->target(), u"[::1]:4000"_qs);
+    QCOMPARE(options->target.host, u"::1"_qs);
+    QCOMPARE(options->target.address(), u"[::1]:4000"_qs);
 }
 
 void TstCliOptions::sendOptions()
@@ -102,56 +101,12 @@ void TstCliOptions::help()
     QVERIFY(CliOptions::help().contains(u"Exit status"));
 }
 
-void TstCliOptions::target_data()
+void TstCliOptions::version()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("host"); // empty: refused
-    QTest::addColumn<int>("port");
-
-    QTest::newRow("IPv4") << "127.0.0.1:2575"
-                          << "127.0.0.1" << 2575;
-    QTest::newRow("name") << "engine.example:6661"
-                          << "engine.example" << 6661;
-    QTest::newRow("IPv6 in brackets") << "[::1]:1"
-                                      << "::1" << 1;
-    QTest::newRow("highest port") << "h:65535"
-                                  << "h" << 65535;
-    QTest::newRow("hexadecimal port") << "h:0x10"
-                                      << "h" << 16;
-    QTest::newRow("port 0") << "h:0"
-                            << "" << 0;
-    QTest::newRow("port too high") << "h:65536"
-                                   << "" << 0;
-    QTest::newRow("no port") << "127.0.0.1"
-                             << "" << 0;
-    QTest::newRow("empty port") << "127.0.0.1:"
-                                << "" << 0;
-    QTest::newRow("no host") << ":2575"
-                             << "" << 0;
-    QTest::newRow("empty brackets") << "[]:2575"
-                                    << "" << 0;
-    QTest::newRow("IPv6 without brackets") << "::1:2575"
-                                           << "" << 0;
-    QTest::newRow("empty") << ""
-                           << "" << 0;
-}
-
-void TstCliOptions::target()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, host);
-    QFETCH(int, port);
-    QString parsedHost;
-    quint16 parsedPort = 0;
     QString error;
-    const bool ok = CliOptions::parseTarget(text, &parsedHost, &parsedPort, &error);
-    QCOMPARE(ok, !host.isEmpty());
-    if (ok) {
-        QCOMPARE(parsedHost, host);
-        QCOMPARE(parsedPort, port);
-    } else {
-        QVERIFY(error.startsWith(u"--target needs HOST:PORT"));
-    }
+    const std::optional<CliOptions> options = CliOptions::parse(withProgram({"--version"}), &error);
+    QVERIFY2(options, qPrintable(error));
+    QVERIFY(options->showVersion);
 }
 
 void TstCliOptions::refused_data()
@@ -186,8 +141,11 @@ void TstCliOptions::refused_data()
     QTest::newRow("unknown kind") << send + QStringList {"--kind", "pump"} << "--kind needs";
     QTest::newRow("missing value") << QStringList {"run", "--target"} << "Missing value";
     QTest::newRow("positional") << run + QStringList {"now"} << "unexpected argument 'now'";
-    QTest::newRow("bad target") << QStringList {"run", "--target", "h:99999"}
-                                << "--target needs HOST:PORT";
+    QTest::newRow("port outside 1 to 65535")
+        << QStringList {"run", "--target", "h:99999"}
+        << R"(--target: "h:99999" is not HOST:PORT (port 99999 is outside 1 to 65535))";
+    QTest::newRow("no port") << QStringList {"run", "--target", "h"}
+                             << R"(--target: "h" is not HOST:PORT)";
 }
 
 void TstCliOptions::refused()

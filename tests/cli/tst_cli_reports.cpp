@@ -34,8 +34,8 @@ RunReport goodRun()
     report.seconds = 20;
     report.patients = 2;
     report.devices = 8;
-    report.sent = 10;
-    report.acknowledged = 10;
+    report.counts.sent = 10;
+    report.counts.acknowledged = 10;
     report.sentByKind = {4, 3, 2, 1};
     return report;
 }
@@ -50,8 +50,8 @@ SendReport goodSend()
     report.window = 0;
     report.connected = true;
     report.seconds = 0.5;
-    report.sent = 4;
-    report.acknowledged = 4;
+    report.counts.sent = 4;
+    report.counts.acknowledged = 4;
     for (const qint64 ns : {1000000, 2000000, 3000000, 4000000})
         report.latency.add(ns);
     return report;
@@ -74,7 +74,7 @@ void TstCliReports::runExitCode_data()
     QTest::newRow("all acknowledged") << "" << exit_code::success;
     QTest::newRow("never connected") << "connected" << exit_code::connectionFailed;
     QTest::newRow("down at the end") << "connectedAtEnd" << exit_code::connectionFailed;
-    QTest::newRow("a negative") << "negative" << exit_code::notAcknowledged;
+    QTest::newRow("a rejected") << "rejected" << exit_code::notAcknowledged;
     QTest::newRow("an unanswered") << "unanswered" << exit_code::notAcknowledged;
     QTest::newRow("a send error") << "sendErrors" << exit_code::notAcknowledged;
 }
@@ -88,12 +88,12 @@ void TstCliReports::runExitCode()
         report.connected = false;
     else if (change == u"connectedAtEnd")
         report.connectedAtEnd = false;
-    else if (change == u"negative")
-        report.negative = 1;
+    else if (change == u"rejected")
+        report.counts.rejected = 1;
     else if (change == u"unanswered")
-        report.unanswered = 1;
+        report.counts.unanswered = 1;
     else if (change == u"sendErrors")
-        report.sendErrors = 1;
+        report.counts.sendErrors = 1;
     QCOMPARE(report.exitCode(), exitCode);
     QCOMPARE(parsed(report.toJson()).value(u"exitCode").toInt(), exitCode);
 }
@@ -101,13 +101,18 @@ void TstCliReports::runExitCode()
 void TstCliReports::runJson()
 {
     RunReport report = goodRun();
-    report.negative = 1;
-    report.unanswered = 2;
+    report.counts.acknowledged = 7;
+    report.counts.rejected = 1;
+    report.counts.unanswered = 2;
     const QString json = report.toJson();
     QVERIFY(!json.contains(u'\n'));
     QVERIFY(json.startsWith(u"{\"command\":\"run\",\"target\":\"127.0.0.1:2575\""));
     const QJsonObject object = parsed(json);
     QCOMPARE(object.value(u"failed").toInt(), 3);
+    QCOMPARE(object.value(u"rejected").toInt(), 1);
+    QCOMPARE(object.value(u"unanswered").toInt(), 2);
+    QCOMPARE(object.value(u"inFlight").toInt(), 0);
+    QCOMPARE(object.value(u"notAwaited").toInt(), 0);
     QCOMPARE(object.value(u"rate").toDouble(), 0.5);
     QCOMPARE(
         object.value(u"sentByKind").toObject(),
@@ -124,7 +129,7 @@ void TstCliReports::runText()
     QCOMPARE(report.textLines(),
              (QStringList {
                  u"Run ended after 20.0 s: 2 patients, 8 devices, 127.0.0.1:2575 over TCP"_qs,
-                 u"Sent 10, acknowledged 10, failed 0 (negative 0, unanswered 0, send errors 0), "
+                 u"Sent 10, acknowledged 10, failed 0 (rejected 0, unanswered 0, send errors 0), "
                  "0.50 msg/s"_qs,
                  u"By device: monitor 4, ventilator 3, bloodgas 2, infusion 1"_qs,
                  u"Connection: connected at the end, 1 reconnection"_qs}));
@@ -141,8 +146,8 @@ void TstCliReports::sendExitCode_data()
     QTest::newRow("never connected") << "connected" << exit_code::connectionFailed;
     QTest::newRow("connection lost") << "connectionLost" << exit_code::connectionFailed;
     QTest::newRow("interrupted") << "interrupted" << exit_code::interrupted;
-    QTest::newRow("a negative") << "negative" << exit_code::notAcknowledged;
-    QTest::newRow("not all sent") << "unsent" << exit_code::notAcknowledged;
+    QTest::newRow("a rejected") << "rejected" << exit_code::notAcknowledged;
+    QTest::newRow("not all sent") << "notSent" << exit_code::notAcknowledged;
 }
 
 void TstCliReports::sendExitCode()
@@ -156,12 +161,13 @@ void TstCliReports::sendExitCode()
         report.connectionLost = true;
     } else if (change == u"interrupted") {
         report.interrupted = true;
-    } else if (change == u"negative") {
-        report.acknowledged = 3;
-        report.negative = 1;
-    } else if (change == u"unsent") {
-        report.sent = 3;
-        report.acknowledged = 3;
+    } else if (change == u"rejected") {
+        report.counts.acknowledged = 3;
+        report.counts.rejected = 1;
+    } else if (change == u"notSent") {
+        report.counts.sent = 3;
+        report.counts.acknowledged = 3;
+        report.counts.notSent = 1;
     }
     QCOMPARE(report.exitCode(), exitCode);
 }
@@ -186,12 +192,12 @@ void TstCliReports::sendJson()
 void TstCliReports::sendText()
 {
     SendReport report = goodSend();
-    report.negative = 1;
-    report.acknowledged = 3;
+    report.counts.rejected = 1;
+    report.counts.acknowledged = 3;
     QCOMPARE(report.textLines(),
              (QStringList {u"Sent 4 of 4 infusion (RAS^O17) messages to 127.0.0.1:2575 over TCP "
                            "in 0.500 s: 8 msg/s (window unlimited)"_qs,
-                           u"Acknowledged 3, failed 1 (negative 1, unanswered 0, send errors 0)"_qs,
+                           u"Acknowledged 3, failed 1 (rejected 1, unanswered 0, send errors 0)"_qs,
                            u"Latency (ms): p50 2.000, p90 4.000, p99 4.000, max 4.000"_qs}));
 }
 

@@ -19,8 +19,8 @@ namespace {
 CliOptions runOptions(quint16 port, std::optional<qint64> duration)
 {
     CliOptions options;
-    options.host = u"127.0.0.1"_qs;
-    options.port = port;
+    options.target.host = u"127.0.0.1"_qs;
+    options.target.port = port;
     options.durationSeconds = duration;
     return options;
 }
@@ -103,9 +103,9 @@ void TstRunCommand::runsForTheDuration()
     QVERIFY(report.sentByKind[size_t(DeviceType::monitor)] >= 8);
     QVERIFY(report.sentByKind[size_t(DeviceType::ventilator)] >= 4);
     QCOMPARE(report.sentByKind[size_t(DeviceType::bloodGas)], 2);
-    QCOMPARE(report.sent, listener.stats().messages());
-    QCOMPARE(report.acknowledged, report.sent);
-    QCOMPARE(report.failed(), 0);
+    QCOMPARE(report.counts.sent, listener.stats().messages());
+    QCOMPARE(report.counts.acknowledged, report.counts.sent);
+    QCOMPARE(report.counts.failed(), 0);
     QVERIFY(!run.simulation().isRunning());
     QVERIFY(!run.simulation().sender().isConnected());
 
@@ -135,8 +135,8 @@ void TstRunCommand::reconnectsAfterTheListenerIsGone()
     QVERIFY(report.reconnections >= 1);
     QVERIFY(report.connectedAtEnd);
     QVERIFY(second.stats().messages() > 0);
-    QCOMPARE(report.sent, report.acknowledged + report.unanswered);
-    QVERIFY(report.acknowledged >= beforeLoss);
+    QCOMPARE(report.counts.sent, report.counts.acknowledged + report.counts.unanswered);
+    QVERIFY(report.counts.acknowledged >= beforeLoss);
     QVERIFY(report.exitCode() == exit_code::success
             || report.exitCode() == exit_code::notAcknowledged);
 }
@@ -155,7 +155,7 @@ void TstRunCommand::refusedConnection()
     QVERIFY(finished.wait(5000));
     QCOMPARE(finished.first().first().toInt(), exit_code::connectionFailed);
     QVERIFY(!run.report().connected);
-    QCOMPARE(run.report().sent, 0);
+    QCOMPARE(run.report().counts.sent, 0);
     QTest::qWait(100); // the sender's reconnection was cancelled
     QCOMPARE(_diagnostics->lines().filter(u"Attempting to connect"_qs).size(), 1);
 }
@@ -175,8 +175,8 @@ void TstRunCommand::interruptWaitsForRepliesOnTheirWay()
         MllpTestServer::reply("AA", MllpTestServer::headerField(peer.payloads().first(), 10)));
     QVERIFY(finished.wait(5000));
     QVERIFY(run.report().interrupted);
-    QCOMPARE(run.report().acknowledged, 1);
-    QCOMPARE(run.report().unanswered, 0);
+    QCOMPARE(run.report().counts.acknowledged, 1);
+    QCOMPARE(run.report().counts.unanswered, 0);
     QCOMPARE(finished.first().first().toInt(), exit_code::success);
 }
 
@@ -188,9 +188,9 @@ void TstRunCommand::repliesThatNeverComeAreUnanswered()
     QSignalSpy finished(&run, &RunCommand::finished);
     run.start();
     QVERIFY(finished.wait(5000));
-    QCOMPARE(run.report().sent, peer.payloads().size());
-    QVERIFY(run.report().sent >= 1);
-    QCOMPARE(run.report().unanswered, run.report().sent);
+    QCOMPARE(run.report().counts.sent, peer.payloads().size());
+    QVERIFY(run.report().counts.sent >= 1);
+    QCOMPARE(run.report().counts.unanswered, run.report().counts.sent);
     QCOMPARE(finished.first().first().toInt(), exit_code::notAcknowledged);
 }
 
@@ -207,7 +207,7 @@ void TstRunCommand::secondInterruptEndsAtOnce()
     QVERIFY(finished.isEmpty());
     run.interrupt();
     QCOMPARE(finished.size(), 1);
-    QCOMPARE(run.report().unanswered, 1);
+    QCOMPARE(run.report().counts.unanswered, 1);
 }
 
 QTEST_GUILESS_MAIN(TstRunCommand)

@@ -18,8 +18,8 @@ CliOptions sendOptions(quint16 port, qint64 count, qint64 window)
 {
     CliOptions options;
     options.command = CliOptions::Command::send;
-    options.host = u"127.0.0.1"_qs;
-    options.port = port;
+    options.target.host = u"127.0.0.1"_qs;
+    options.target.port = port;
     options.count = count;
     options.window = window;
     options.timeoutSeconds = 1;
@@ -47,7 +47,7 @@ private Q_SLOTS:
     void everyMessageAcknowledged_data();
     void everyMessageAcknowledged();
     void keepsAtMostWindowUnanswered();
-    void negativeAcknowledgements();
+    void rejectedAcknowledgements();
     void silentPeerTimesOut();
     void lostConnection();
     void refusedConnection();
@@ -108,8 +108,8 @@ void TstSendCommand::everyMessageAcknowledged()
 
     const SendReport &report = command.report();
     QCOMPARE(report.exitCode(), exit_code::success);
-    QCOMPARE(report.sent, 600);
-    QCOMPARE(report.acknowledged, 600);
+    QCOMPARE(report.counts.sent, 600);
+    QCOMPARE(report.counts.acknowledged, 600);
     QCOMPARE(report.latency.count(), 600);
     QVERIFY(report.latency.percentile(50) > 0);
     QVERIFY(report.seconds > 0);
@@ -127,21 +127,21 @@ void TstSendCommand::keepsAtMostWindowUnanswered()
     QVERIFY(runToEnd(command));
     const SendReport &report = command.report();
     QCOMPARE(peer.payloads().size(), 5);
-    QCOMPARE(report.sent, 5);
+    QCOMPARE(report.counts.sent, 5);
     QVERIFY(report.timedOut);
-    QCOMPARE(report.unanswered, 5);
-    QCOMPARE(report.unsent(), 45);
+    QCOMPARE(report.counts.unanswered, 5);
+    QCOMPARE(report.counts.notSent, 45);
     QCOMPARE(report.exitCode(), exit_code::notAcknowledged);
 }
 
-void TstSendCommand::negativeAcknowledgements()
+void TstSendCommand::rejectedAcknowledgements()
 {
     MllpListener listener(AckBuilder(4));
     QVERIFY(listener.listen(QHostAddress::LocalHost, 0, false));
     SendCommand command(sendOptions(listener.port(), 20, 3), TimeScale(), *_console);
     QVERIFY(runToEnd(command));
-    QCOMPARE(command.report().negative, 5);
-    QCOMPARE(command.report().acknowledged, 15);
+    QCOMPARE(command.report().counts.rejected, 5);
+    QCOMPARE(command.report().counts.acknowledged, 15);
     QCOMPARE(command.report().latency.count(), 20);
     QCOMPARE(command.report().exitCode(), exit_code::notAcknowledged);
 }
@@ -155,7 +155,7 @@ void TstSendCommand::silentPeerTimesOut()
     clock.start();
     QVERIFY(runToEnd(command));
     QVERIFY(command.report().timedOut);
-    QCOMPARE(command.report().unanswered, 1);
+    QCOMPARE(command.report().counts.unanswered, 1);
     QVERIFY(clock.elapsed() < 2000); // 1 s scaled down, not 1 s
 }
 
@@ -176,8 +176,8 @@ void TstSendCommand::lostConnection()
     QVERIFY(runToEnd(command));
     const SendReport &report = command.report();
     QVERIFY(report.connectionLost);
-    QCOMPARE(report.acknowledged, 2);
-    QCOMPARE(report.unanswered, 1);
+    QCOMPARE(report.counts.acknowledged, 2);
+    QCOMPARE(report.counts.unanswered, 1);
     QCOMPARE(report.exitCode(), exit_code::connectionFailed);
     QVERIFY(_diagnostics->lines().contains(u"Socket closed by remote"_qs));
 }
@@ -187,7 +187,7 @@ void TstSendCommand::refusedConnection()
     SendCommand command(sendOptions(closedPort(), 3, 1), TimeScale(0.01), *_console);
     QVERIFY(runToEnd(command));
     QVERIFY(!command.report().connected);
-    QCOMPARE(command.report().sent, 0);
+    QCOMPARE(command.report().counts.sent, 0);
     QCOMPARE(command.report().exitCode(), exit_code::connectionFailed);
     // No reconnection is left behind.
     QTest::qWait(200);
@@ -200,10 +200,10 @@ void TstSendCommand::datagrams()
     MllpListener listener;
     QVERIFY(listener.listen(QHostAddress::LocalHost, 0, true));
     CliOptions options = sendOptions(listener.port(), 40, 1);
-    options.udp = true;
+    options.target.transport = Transport::udp;
     SendCommand command(options, TimeScale(), *_console);
     QVERIFY(runToEnd(command));
-    QCOMPARE(command.report().sent, 40);
+    QCOMPARE(command.report().counts.sent, 40);
     QVERIFY(!command.report().waitAck);
     QCOMPARE(command.report().exitCode(), exit_code::success);
     QTRY_COMPARE_WITH_TIMEOUT(listener.stats().datagrams(), 40, 5000);

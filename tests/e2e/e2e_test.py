@@ -308,7 +308,7 @@ def scenario_nak(cli, listen):
     result = run_cli(cli, "send", "--target", target, "--count", "40", "--json")
     report = json_of(result)
     check(result.returncode == 4, "send: exit %d" % result.returncode)
-    check((report["acknowledged"], report["negative"], report["failed"]) == (30, 10, 10),
+    check((report["acknowledged"], report["rejected"], report["failed"]) == (30, 10, 10),
           str(report))
     result = run_cli(cli, "run", "--target", target, "--patients", "3", "--duration", "25",
                      "--json")
@@ -316,9 +316,9 @@ def scenario_nak(cli, listen):
     listener.stop()
     counts = listener.summary()
     check(result.returncode == 4, "run: exit %d" % result.returncode)
-    check(run["patients"] == 3 and run["negative"] > 0, str(run))
-    check(run["negative"] == run["failed"], str(run))
-    check(counts["AE"] == 10 + run["negative"], "%s / %s" % (counts, run))
+    check(run["patients"] == 3 and run["rejected"] > 0, str(run))
+    check(run["rejected"] == run["failed"], str(run))
+    check(counts["AE"] == 10 + run["rejected"], "%s / %s" % (counts, run))
     check(counts["AA"] == 30 + run["acknowledged"], "%s / %s" % (counts, run))
 
 
@@ -345,7 +345,7 @@ def scenario_reconnect(cli, listen):
     check("Socket closed by remote" in err or "Socket error" in err, "the loss was reported")
     check(counts["messages"] > 0 and counts["AA"] == counts["messages"],
           "nothing reached the restarted listener: %s" % counts)
-    check(report["sent"] == report["acknowledged"] + report["unanswered"] + report["negative"],
+    check(report["sent"] == report["acknowledged"] + report["unanswered"] + report["rejected"],
           str(report))
     check(report["acknowledged"] > counts["AA"], "acknowledgements from before the loss")
     check(before == 1 and counts["connections"] >= 1, "one connection to each listener")

@@ -3,15 +3,25 @@
 #include <utility>
 
 DiagnosticsCapture::DiagnosticsCapture()
-    : _previous(diagnostics::setSink([this](const QString &line) { _lines.append(line); }))
+    : _previous(diagnostics::install([this](const QString &line, QLatin1StringView category) {
+          _lines.append(line);
+          _categories.append(category);
+      }))
 { }
 
 DiagnosticsCapture::~DiagnosticsCapture()
 {
-    diagnostics::setSink(std::move(_previous));
+    diagnostics::install(std::move(_previous));
 }
 
 QStringList DiagnosticsCapture::take()
 {
+    _categories.clear();
     return std::exchange(_lines, {});
+}
+
+void DiagnosticsCapture::clear()
+{
+    _lines.clear();
+    _categories.clear();
 }

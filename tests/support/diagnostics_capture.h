@@ -2,6 +2,7 @@
 
 #include "diagnostics.h"
 
+#include <QList>
 #include <QStringList>
 
 // Collects the diagnostic lines written while it lives, instead of standard output.
@@ -13,11 +14,14 @@ public:
     Q_DISABLE_COPY_MOVE(DiagnosticsCapture)
 
     const QStringList &lines() const { return _lines; }
+    // The category of each line, in the same order ("tessaly.sender").
+    const QStringList &categories() const { return _categories; }
     // The lines written since the last call, removed from the capture.
     QStringList take();
-    void clear() { _lines.clear(); }
+    void clear();
 
 private:
     QStringList _lines;
+    QStringList _categories;
     diagnostics::Sink _previous;
 };

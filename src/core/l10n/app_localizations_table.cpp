@@ -56,6 +56,7 @@ const std::vector<std::pair<QString, AppLocalizations::Column>> &AppLocalization
              {u"seconds"_s, u"seconds"_s},
              {u"language"_s, u"Language"_s},
              {u"contactForPro"_s, u"Contact us for the Pro version"_s},
+             {u"targetLocked"_s, u"Stop the simulation to change the target"_s},
          }},
         // Turkish
         {u"tr"_s,
@@ -106,6 +107,7 @@ const std::vector<std::pair<QString, AppLocalizations::Column>> &AppLocalization
              {u"seconds"_s, u"saniye"_s},
              {u"language"_s, u"Dil"_s},
              {u"contactForPro"_s, u"Pro sürüm için bizimle iletişime geçin"_s},
+             {u"targetLocked"_s, u"Hedefi değiştirmek için simülasyonu durdurun"_s},
          }},
         // German
         {u"de"_s,
@@ -157,6 +159,7 @@ const std::vector<std::pair<QString, AppLocalizations::Column>> &AppLocalization
              {u"seconds"_s, u"Sekunden"_s},
              {u"language"_s, u"Sprache"_s},
              {u"contactForPro"_s, u"Kontaktieren Sie uns für die Pro-Version"_s},
+             {u"targetLocked"_s, u"Simulation stoppen, um das Ziel zu ändern"_s},
          }},
         // Italian
         {u"it"_s,
@@ -208,6 +211,7 @@ const std::vector<std::pair<QString, AppLocalizations::Column>> &AppLocalization
              {u"seconds"_s, u"secondi"_s},
              {u"language"_s, u"Lingua"_s},
              {u"contactForPro"_s, u"Contattaci per la versione Pro"_s},
+             {u"targetLocked"_s, u"Arresta la simulazione per cambiare la destinazione"_s},
          }},
         // French
         {u"fr"_s,
@@ -260,6 +264,7 @@ const std::vector<std::pair<QString, AppLocalizations::Column>> &AppLocalization
              {u"seconds"_s, u"secondes"_s},
              {u"language"_s, u"Langue"_s},
              {u"contactForPro"_s, u"Contactez-nous pour la version Pro"_s},
+             {u"targetLocked"_s, u"Arrêtez la simulation pour changer la cible"_s},
          }},
         // Spanish
         {u"es"_s,
@@ -312,6 +317,7 @@ const std::vector<std::pair<QString, AppLocalizations::Column>> &AppLocalization
              {u"seconds"_s, u"segundos"_s},
              {u"language"_s, u"Idioma"_s},
              {u"contactForPro"_s, u"Contáctenos para la versión Pro"_s},
+             {u"targetLocked"_s, u"Detenga la simulación para cambiar el destino"_s},
          }},
         // Portuguese
         {u"pt"_s,
@@ -363,6 +369,7 @@ const std::vector<std::pair<QString, AppLocalizations::Column>> &AppLocalization
              {u"seconds"_s, u"segundos"_s},
              {u"language"_s, u"Idioma"_s},
              {u"contactForPro"_s, u"Entre em contato conosco para a versão Pro"_s},
+             {u"targetLocked"_s, u"Pare a simulação para alterar o destino"_s},
          }},
         // Estonian
         {u"et"_s,
@@ -415,6 +422,7 @@ const std::vector<std::pair<QString, AppLocalizations::Column>> &AppLocalization
              {u"seconds"_s, u"sekundit"_s},
              {u"language"_s, u"Keel"_s},
              {u"contactForPro"_s, u"Pro-versiooni saamiseks võtke meiega ühendust"_s},
+             {u"targetLocked"_s, u"Sihtkoha muutmiseks peatage simulatsioon"_s},
          }},
         // Polish
         {u"pl"_s,
@@ -466,6 +474,7 @@ const std::vector<std::pair<QString, AppLocalizations::Column>> &AppLocalization
              {u"seconds"_s, u"sekund"_s},
              {u"language"_s, u"Język"_s},
              {u"contactForPro"_s, u"Skontaktuj się z nami w sprawie wersji Pro"_s},
+             {u"targetLocked"_s, u"Zatrzymaj symulację, aby zmienić cel"_s},
          }},
         // Swedish
         {u"sv"_s,
@@ -518,6 +527,7 @@ const std::vector<std::pair<QString, AppLocalizations::Column>> &AppLocalization
              {u"seconds"_s, u"sekunder"_s},
              {u"language"_s, u"Språk"_s},
              {u"contactForPro"_s, u"Kontakta oss för Pro-versionen"_s},
+             {u"targetLocked"_s, u"Stoppa simuleringen för att ändra målet"_s},
          }},
         // Romanian
         {u"ro"_s,
@@ -569,6 +579,7 @@ const std::vector<std::pair<QString, AppLocalizations::Column>> &AppLocalization
              {u"seconds"_s, u"secunde"_s},
              {u"language"_s, u"Limbă"_s},
              {u"contactForPro"_s, u"Contactați-ne pentru versiunea Pro"_s},
+             {u"targetLocked"_s, u"Opriți simularea pentru a schimba ținta"_s},
          }},
         // Finnish
         {u"fi"_s,
@@ -619,6 +630,7 @@ const std::vector<std::pair<QString, AppLocalizations::Column>> &AppLocalization
              {u"seconds"_s, u"sekuntia"_s},
              {u"language"_s, u"Kieli"_s},
              {u"contactForPro"_s, u"Ota yhteyttä saadaksesi Pro-version"_s},
+             {u"targetLocked"_s, u"Pysäytä simulointi vaihtaaksesi kohteen"_s},
          }},
         // Dutch
         {u"nl"_s,
@@ -671,6 +683,7 @@ const std::vector<std::pair<QString, AppLocalizations::Column>> &AppLocalization
              {u"seconds"_s, u"seconden"_s},
              {u"language"_s, u"Taal"_s},
              {u"contactForPro"_s, u"Neem contact met ons op voor de Pro-versie"_s},
+             {u"targetLocked"_s, u"Stop de simulatie om het doel te wijzigen"_s},
          }},
     };
     return table;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "delivery_counts.h"
 #include "device_type.h"
 #include "random_source.h"
 
@@ -25,9 +26,12 @@ public:
     // Owned by the device, created and cancelled by the scheduler; a stopped timer stays here
     // until the next start replaces it.
     std::unique_ptr<QTimer> timer;
-    qint64 sentCount = 0;
-    qint64 ackCount = 0;
-    qint64 failedCount = 0;
+    // How this device's messages ended; kept by the scheduler, cleared by the statistics reset.
+    DeliveryCounts counts;
+
+    qint64 sentCount() const { return counts.sent; }
+    qint64 ackCount() const { return counts.acknowledged; }
+    qint64 failedCount() const { return counts.failed(); }
 
     // Overwrites the readings with new draws; called only when a message is generated.
     virtual void updateValues() = 0;

@@ -6,7 +6,6 @@
 #include "ventilator_device.h"
 
 #include <algorithm>
-#include <numeric>
 
 Patient::Patient() = default;
 Patient::~Patient() = default;
@@ -16,30 +15,12 @@ bool Patient::isRunningAnyDevice() const
     return std::any_of(devices.begin(), devices.end(), [](const auto &d) { return d->isRunning; });
 }
 
-namespace {
-
-template<typename Field>
-qint64 sumOver(const std::vector<std::unique_ptr<Device>> &devices, Field field)
+DeliveryCounts Patient::counts() const
 {
-    return std::accumulate(devices.begin(), devices.end(), qint64(0),
-                           [field](qint64 sum, const auto &d) { return sum + (*d).*field; });
-}
-
-} // namespace
-
-qint64 Patient::totalSent() const
-{
-    return sumOver(devices, &Device::sentCount);
-}
-
-qint64 Patient::totalAck() const
-{
-    return sumOver(devices, &Device::ackCount);
-}
-
-qint64 Patient::totalFailed() const
-{
-    return sumOver(devices, &Device::failedCount);
+    DeliveryCounts sum;
+    for (const auto &device : devices)
+        sum += device->counts;
+    return sum;
 }
 
 std::unique_ptr<Device> createDevice(DeviceType type)

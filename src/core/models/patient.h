@@ -25,9 +25,8 @@ public:
 
     // True while at least one of the patient's devices runs.
     bool isRunningAnyDevice() const;
-    qint64 totalSent() const;
-    qint64 totalAck() const;
-    qint64 totalFailed() const;
+    // The figures of the patient's devices, summed.
+    DeliveryCounts counts() const;
 };
 
 using PatientList = std::vector<std::unique_ptr<Patient>>;

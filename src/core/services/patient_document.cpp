@@ -174,6 +174,6 @@ PatientList restorePatients(const QString &document)
         // program.
         reason = QString::fromLocal8Bit(error.what());
     }
-    diagnostics::writeLine(u"Saved patient list ignored: "_s % reason);
+    qCInfo(lcSettings).noquote() << u"Saved patient list ignored: "_s % reason;
     return defaultPatients();
 }

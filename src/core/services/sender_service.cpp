@@ -2,21 +2,23 @@
 
 #include "diagnostics.h"
 #include "hl7/acknowledgement.h"
+#include "hl7/device_message.h"
+#include "hl7/mllp.h"
 
 #include <QHostInfo>
 #include <QTcpSocket>
 #include <QUdpSocket>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
 namespace {
 
-const QString &tcpProtocol()
-{
-    static const QString text = QStringLiteral("TCP");
-    return text;
-}
+const QString abandonedText = QStringLiteral("Connection attempt abandoned");
+const QString notConnectedText = QStringLiteral("Not connected");
+const QString lostText = QStringLiteral("Connection lost");
+const QString closedText = QStringLiteral("Connection closed");
 
 void call(const SenderService::Callback &callback, bool value)
 {
@@ -25,19 +27,13 @@ void call(const SenderService::Callback &callback, bool value)
         copy(value);
 }
 
-bool isPortInRange(qint64 port)
+void diagnostic(const QString &line)
 {
-    return port >= 0 && port <= 65535;
-}
-
-QString portOutOfRangeText(qint64 port)
-{
-    return QStringLiteral("Port ") % QString::number(port)
-        % QStringLiteral(" is outside 0 to 65535");
+    qCInfo(lcSender).noquote() << line;
 }
 
 // ISO-8859-1 that refuses what it cannot represent; QString::toLatin1 would write '?' instead.
-std::optional<QByteArray> encodeLatin1(const QString &text, QString &error)
+Result<QByteArray> encodeLatin1(const QString &text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text.at(i).unicode() <= 0xFF)
@@ -45,21 +41,12 @@ std::optional<QByteArray> encodeLatin1(const QString &text, QString &error)
         char32_t codePoint = text.at(i).unicode();
         if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
             codePoint = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
-        error = QStringLiteral("Cannot encode character U+")
+        return Result<QByteArray>::failure(
+            QStringLiteral("Cannot encode character U+")
             % QString::number(codePoint, 16).toUpper().rightJustified(4, u'0')
-            % QStringLiteral(" as ISO-8859-1");
-        return std::nullopt;
+            % QStringLiteral(" as ISO-8859-1"));
     }
     return text.toLatin1();
-}
-
-QStringView firstSegment(QStringView text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r' || text[i] == u'\n')
-            return text.first(i);
-    }
-    return text;
 }
 
 } // namespace
@@ -82,7 +69,18 @@ SenderService::~SenderService() = default;
 
 bool SenderService::awaitsReplies() const
 {
-    return _isConnected && _waitForAck && _protocol == tcpProtocol() && _tcpSocket;
+    return _isConnected && _target.awaitsReplies() && _tcpSocket;
+}
+
+qint64 SenderService::bytesToWrite() const
+{
+    return _tcpSocket ? _tcpSocket->bytesToWrite() : 0;
+}
+
+void SenderService::flush()
+{
+    if (_tcpSocket)
+        _tcpSocket->flush();
 }
 
 void SenderService::setReconnectDelay(std::chrono::milliseconds delay)
@@ -95,37 +93,15 @@ std::chrono::milliseconds SenderService::reconnectDelay() const
     return _reconnectTimer.intervalAsDuration();
 }
 
-QString SenderService::messageControlId(QStringView message)
+void SenderService::connect(const ConnectionTarget &target, ConnectDone done)
 {
-    const QStringView header = firstSegment(message);
-    if (!header.startsWith(u"MSH") || header.size() < 4)
-        return {};
-    // The fourth character is the field separator and counts as MSH-1, so MSH-10 lies after the
-    // ninth separator. Found by walking, not splitting: this runs for every message sent.
-    const QChar separator = header[3];
-    qsizetype before = 3;
-    for (int separators = 1; separators < 9; ++separators) {
-        before = header.indexOf(separator, before + 1);
-        if (before < 0)
-            return {};
-    }
-    const qsizetype after = header.indexOf(separator, before + 1);
-    return header.sliced(before + 1, (after < 0 ? header.size() : after) - before - 1).toString();
-}
-
-void SenderService::connect(const QString &host, qint64 port, const QString &protocol,
-                            bool waitForAck, Callback done)
-{
-    _host = host;
-    _port = port;
-    _protocol = protocol;
-    _waitForAck = waitForAck;
+    _target = target;
     _shouldReconnect = true;
     // This attempt replaces a pending reconnection, an attempt under way and an open transport.
     _reconnectTimer.stop();
     _isReconnecting = false;
     _abandonAttempt();
-    _releaseTransport();
+    _releaseTransport(closedText);
     _isConnected = false;
     _attemptDone = std::move(done);
     _connectInternal();
@@ -133,16 +109,12 @@ void SenderService::connect(const QString &host, qint64 port, const QString &pro
 
 void SenderService::_connectInternal()
 {
-    _releaseTransport();
+    _releaseTransport(closedText);
     _attemptUnderWay = true;
     const quint64 attempt = ++_attempt;
-    diagnostics::writeLine(QStringLiteral("Attempting to connect to ") % _host % u':'
-                           % QString::number(_port) % QStringLiteral("..."));
-    if (!isPortInRange(_port)) {
-        _attemptFailed(portOutOfRangeText(_port));
-        return;
-    }
-    if (_protocol == tcpProtocol())
+    diagnostic(QStringLiteral("Attempting to connect to ") % _target.host % u':'
+               % QString::number(_target.port) % QStringLiteral("..."));
+    if (_target.transport == Transport::tcp)
         _openTcp();
     else
         _openUdp(attempt);
@@ -156,13 +128,14 @@ void SenderService::_openTcp()
     QObject::connect(socket, &QTcpSocket::readyRead, this, &SenderService::_onTcpData);
     QObject::connect(socket, &QTcpSocket::disconnected, this, &SenderService::_onTcpEndOfStream);
     QObject::connect(socket, &QTcpSocket::errorOccurred, this, &SenderService::_onTcpError);
-    socket->connectToHost(_host, static_cast<quint16>(_port));
+    QObject::connect(socket, &QTcpSocket::bytesWritten, this, &SenderService::bytesWritten);
+    socket->connectToHost(_target.host, _target.port);
 }
 
 void SenderService::_openUdp(quint64 attempt)
 {
     QHostAddress address;
-    if (address.setAddress(_host)) {
+    if (address.setAddress(_target.host)) {
         _bindUdp(address);
         return;
     }
@@ -170,7 +143,7 @@ void SenderService::_openUdp(quint64 attempt)
     // every later send.
     // An abandoned lookup is left to finish and its result ignored: aborting it would leak the
     // functor that Qt holds for it.
-    QHostInfo::lookupHost(_host, this, [this, attempt](const QHostInfo &info) {
+    QHostInfo::lookupHost(_target.host, this, [this, attempt](const QHostInfo &info) {
         if (attempt != _attempt)
             return;
         const QList<QHostAddress> addresses = info.addresses();
@@ -180,14 +153,10 @@ void SenderService::_openUdp(quint64 attempt)
             return;
         }
         // The IPv4 address when there is one, as the socket binds the IPv4 wildcard address.
-        QHostAddress chosen = addresses.first();
-        for (const QHostAddress &candidate : addresses) {
-            if (candidate.protocol() == QAbstractSocket::IPv4Protocol) {
-                chosen = candidate;
-                break;
-            }
-        }
-        _bindUdp(chosen);
+        const auto ipv4 = std::find_if(addresses.begin(), addresses.end(), [](const auto &a) {
+            return a.protocol() == QAbstractSocket::IPv4Protocol;
+        });
+        _bindUdp(ipv4 != addresses.end() ? *ipv4 : addresses.first());
     });
 }
 
@@ -206,7 +175,7 @@ void SenderService::_bindUdp(const QHostAddress &address)
     _udpTarget = address;
     _attemptSucceeded();
     // A callback may have disconnected again in the meantime.
-    _finishAttempt(_isConnected);
+    _finishAttempt(_isConnected ? Result<>::success() : Result<>::failure(abandonedText));
 }
 
 void SenderService::_onTcpConnected()
@@ -214,9 +183,9 @@ void SenderService::_onTcpConnected()
     // Without it the replies wait on Nagle's algorithm and every message stalls for tens of ms.
     _tcpSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     _attemptSucceeded();
-    diagnostics::writeLine(QStringLiteral("Connected successfully!"));
+    diagnostic(QStringLiteral("Connected successfully!"));
     // A callback may have disconnected again in the meantime.
-    _finishAttempt(_isConnected);
+    _finishAttempt(_isConnected ? Result<>::success() : Result<>::failure(abandonedText));
 }
 
 void SenderService::_attemptSucceeded()
@@ -229,24 +198,25 @@ void SenderService::_attemptSucceeded()
 
 void SenderService::_attemptFailed(const QString &reason)
 {
-    diagnostics::writeLine(QStringLiteral("Connection failed: ") % reason);
-    _releaseTransport();
+    diagnostic(QStringLiteral("Connection failed: ") % reason);
+    _lastError = reason;
+    _releaseTransport(closedText);
     _isConnected = false;
     _isReconnecting = false;
     _attemptUnderWay = false;
     _reportConnection(false);
     if (_shouldReconnect) {
-        diagnostics::writeLine(QStringLiteral("Scheduling reconnect..."));
+        diagnostic(QStringLiteral("Scheduling reconnect..."));
         _scheduleReconnect();
     }
-    _finishAttempt(false);
+    _finishAttempt(Result<>::failure(reason));
 }
 
-void SenderService::_finishAttempt(bool connected)
+void SenderService::_finishAttempt(const Result<> &result)
 {
     _attemptUnderWay = false;
-    if (const Callback done = std::exchange(_attemptDone, {}))
-        done(connected);
+    if (const ConnectDone done = std::exchange(_attemptDone, {}))
+        done(result);
 }
 
 void SenderService::_abandonAttempt()
@@ -256,63 +226,58 @@ void SenderService::_abandonAttempt()
         return;
     _attemptUnderWay = false;
     // Reported from the event loop: the caller is in the middle of changing the state.
-    if (Callback done = std::exchange(_attemptDone, {}))
-        QTimer::singleShot(0, this, [done = std::move(done)] { done(false); });
+    if (ConnectDone done = std::exchange(_attemptDone, {}))
+        QTimer::singleShot(0, this,
+                           [done = std::move(done)] { done(Result<>::failure(abandonedText)); });
 }
 
-bool SenderService::sendMessage(const QString &message)
+Result<SendReceipt> SenderService::sendMessage(const DeviceMessage &message)
 {
     if (!_isConnected)
-        return false;
-    return _sendMessageInternal(message) && _isConnected;
+        return Result<SendReceipt>::failure(notConnectedText);
+    return _sendMessageInternal(message);
 }
 
 QString SenderService::_wrapMLLP(const QString &message)
 {
-    return QChar(u'\x0B') % message % QChar(u'\x1C') % QChar(u'\x0D');
+    return QChar(mllp::startBlock) % message % QChar(mllp::endBlock) % QChar(mllp::carriageReturn);
 }
 
-bool SenderService::_sendMessageInternal(const QString &message)
+Result<SendReceipt> SenderService::_sendMessageInternal(const DeviceMessage &message)
 {
-    if (!_isConnected)
-        return false;
-    const bool tcp = _protocol == tcpProtocol();
+    const bool tcp = _target.transport == Transport::tcp;
     if ((tcp && !_tcpSocket) || (!tcp && !_udpSocket))
-        return false;
+        return Result<SendReceipt>::failure(notConnectedText);
 
-    QString error;
-    const std::optional<QByteArray> bytes = encodeLatin1(_wrapMLLP(message), error);
-    if (!bytes) {
-        // The message's own fault: the connection stays.
-        diagnostics::writeLine(QStringLiteral("Send error: ") % error);
-        return false;
-    }
+    const Result<QByteArray> bytes = encodeLatin1(_wrapMLLP(message.text));
+    // The message's own fault: the connection stays.
+    if (!bytes)
+        return _sendFailed(bytes.reason(), false);
 
     if (tcp) {
-        if (_tcpSocket->write(*bytes) != bytes->size()) {
-            _sendFailed(_tcpSocket->errorString());
-            return false;
-        }
-        if (_waitForAck)
-            _outstanding.append(messageControlId(message));
-        return true;
+        if (_tcpSocket->write(bytes.value()) != bytes->size())
+            return _sendFailed(_tcpSocket->errorString(), true);
+        SendReceipt receipt {++_nextTicket, _target.waitForAck};
+        if (receipt.awaitsReply)
+            _outstanding.push_back({receipt.ticket, message.controlId});
+        return receipt;
     }
 
-    if (_udpSocket->writeDatagram(*bytes, _udpTarget, static_cast<quint16>(_port)) < 0) {
-        if (_udpSocket->error() == QAbstractSocket::DatagramTooLargeError) {
-            diagnostics::writeLine(QStringLiteral("Send error: ") % _udpSocket->errorString());
-            return false;
-        }
-        _sendFailed(_udpSocket->errorString());
-        return false;
+    if (_udpSocket->writeDatagram(bytes.value(), _udpTarget, _target.port) < 0) {
+        // A frame too large for one datagram is the message's fault, not the socket's.
+        const bool tooLarge = _udpSocket->error() == QAbstractSocket::DatagramTooLargeError;
+        return _sendFailed(_udpSocket->errorString(), !tooLarge);
     }
-    return true;
+    return SendReceipt {++_nextTicket, false};
 }
 
-void SenderService::_sendFailed(const QString &reason)
+Result<SendReceipt> SenderService::_sendFailed(const QString &reason, bool dropConnection)
 {
-    diagnostics::writeLine(QStringLiteral("Send error: ") % reason);
-    _handleDisconnection();
+    diagnostic(QStringLiteral("Send error: ") % reason);
+    _lastError = reason;
+    if (dropConnection)
+        _handleDisconnection();
+    return Result<SendReceipt>::failure(reason);
 }
 
 void SenderService::_onTcpData()
@@ -331,7 +296,7 @@ void SenderService::_onTcpData()
 
 void SenderService::_onReplyFrame(const QByteArray &frame)
 {
-    if (_outstanding.isEmpty())
+    if (_outstanding.empty())
         return;
     // A reply without a readable MSA-1 counts as an acknowledgement; AE, AR, CE and CR refuse.
     const std::optional<Acknowledgement> reply = hl7::readAcknowledgement(frame);
@@ -339,11 +304,20 @@ void SenderService::_onReplyFrame(const QByteArray &frame)
     // Replies on one connection come in order, so a reply naming no outstanding message answers
     // the oldest one.
     const QString named = reply ? QString::fromLatin1(reply->controlId) : QString();
-    qsizetype index = named.isEmpty() ? -1 : _outstanding.indexOf(named);
-    if (index < 0)
-        index = 0;
-    const QString controlId = _outstanding.takeAt(index);
-    Q_EMIT replyReceived(controlId, positive);
+    auto answered = _outstanding.begin();
+    if (!named.isEmpty()) {
+        const auto found = std::find_if(_outstanding.begin(), _outstanding.end(),
+                                        [&](const Outstanding &o) { return o.controlId == named; });
+        if (found != _outstanding.end())
+            answered = found;
+    }
+    Settlement settlement;
+    settlement.ticket = answered->ticket;
+    settlement.controlId = answered->controlId;
+    settlement.outcome = positive ? MessageOutcome::acknowledged : MessageOutcome::rejected;
+    settlement.ackCode = reply ? QString::fromLatin1(reply->codeText) : QString();
+    _outstanding.erase(answered);
+    Q_EMIT messageSettled(settlement);
     call(onAckReceived, positive);
 }
 
@@ -354,7 +328,8 @@ void SenderService::_onTcpEndOfStream()
             _attemptFailed(_tcpSocket->errorString());
         return;
     }
-    diagnostics::writeLine(QStringLiteral("Socket closed by remote"));
+    diagnostic(QStringLiteral("Socket closed by remote"));
+    _lastError = QStringLiteral("Closed by the remote side");
     _handleDisconnection();
 }
 
@@ -369,21 +344,28 @@ void SenderService::_onTcpError()
         _onTcpEndOfStream();
         return;
     }
-    diagnostics::writeLine(QStringLiteral("Socket error: ") % _tcpSocket->errorString());
+    diagnostic(QStringLiteral("Socket error: ") % _tcpSocket->errorString());
+    _lastError = _tcpSocket->errorString();
     _handleDisconnection();
 }
 
 void SenderService::_handleDisconnection()
 {
-    diagnostics::writeLine(QStringLiteral("Disconnection detected!"));
+    diagnostic(QStringLiteral("Disconnection detected!"));
     if (!_isConnected)
         return;
     _isConnected = false;
-    // Replies on a new connection cannot answer messages written on this one.
-    _releaseTransport();
+    // Reported while the lost transport is still held, so that a listener can tell the loss
+    // (reconnection wanted) from a close it asked for.
+    const quint64 attempt = _attempt;
     _reportConnection(false);
+    // A callback that connected or disconnected has dealt with the transport already.
+    if (attempt != _attempt)
+        return;
+    // Replies on a new connection cannot answer messages written on this one.
+    _releaseTransport(lostText);
     if (_shouldReconnect && !_isReconnecting) {
-        diagnostics::writeLine(QStringLiteral("Scheduling reconnect in 5 seconds..."));
+        diagnostic(QStringLiteral("Scheduling reconnect in 5 seconds..."));
         _scheduleReconnect();
     }
 }
@@ -417,18 +399,25 @@ void SenderService::_closeUdpSocket()
     socket->deleteLater();
 }
 
-void SenderService::_releaseTransport()
+void SenderService::_releaseTransport(const QString &reason)
 {
     _cleanupSocket();
     _closeUdpSocket();
-    _dropOutstanding();
+    _dropOutstanding(reason);
 }
 
-void SenderService::_dropOutstanding()
+void SenderService::_dropOutstanding(const QString &reason)
 {
-    if (_outstanding.isEmpty())
-        return;
-    Q_EMIT outstandingDropped(std::exchange(_outstanding, {}));
+    // Taken first: a receiver of the signal may send again.
+    const std::deque<Outstanding> dropped = std::exchange(_outstanding, {});
+    for (const Outstanding &message : dropped) {
+        Settlement settlement;
+        settlement.ticket = message.ticket;
+        settlement.controlId = message.controlId;
+        settlement.outcome = MessageOutcome::unanswered;
+        settlement.reason = reason;
+        Q_EMIT messageSettled(settlement);
+    }
 }
 
 void SenderService::disconnect()
@@ -437,7 +426,7 @@ void SenderService::disconnect()
     _isReconnecting = false;
     _reconnectTimer.stop();
     _abandonAttempt();
-    _releaseTransport();
+    _releaseTransport(closedText);
     _isConnected = false;
     _reportConnection(false);
 }

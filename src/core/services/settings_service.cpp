@@ -1,5 +1,6 @@
 #include "settings_service.h"
 
+#include "diagnostics.h"
 #include "integer_text.h"
 
 #include <QSettings>
@@ -7,15 +8,6 @@
 #include <optional>
 
 namespace {
-
-const QString keyIp = QStringLiteral("target_ip");
-const QString keyPort = QStringLiteral("target_port");
-const QString keyProtocol = QStringLiteral("protocol");
-const QString keyWaitAck = QStringLiteral("wait_ack");
-const QString keyPatientsData = QStringLiteral("patients_data");
-
-constexpr qint64 defaultPort = 2575;
-constexpr bool defaultWaitAck = true;
 
 QString &defaultSettingsFilePath()
 {
@@ -35,10 +27,26 @@ std::optional<bool> parseBoolean(const QString &text)
     return std::nullopt;
 }
 
+// A stored text in a diagnostic line: quoted, with control characters spelt out, on one line.
+QString quoted(const QString &text)
+{
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            out += QStringLiteral("\\x") % QString::number(c.unicode(), 16).rightJustified(2, u'0');
+        else if (c == u'"' || c == u'\\')
+            out += u'\\' % QString(c);
+        else
+            out += c;
+    }
+    return out + u'"';
+}
+
 } // namespace
 
-SettingsService::SettingsService(const QString &settingsFilePath)
-    : _settingsFilePath(settingsFilePath.isEmpty() ? defaultSettingsFilePath() : settingsFilePath)
+SettingsService::SettingsService(const QString &settingsFilePath, QObject *parent)
+    : QObject(parent),
+      _settingsFilePath(settingsFilePath.isEmpty() ? defaultSettingsFilePath() : settingsFilePath)
 { }
 
 SettingsService::~SettingsService() = default;
@@ -46,6 +54,24 @@ SettingsService::~SettingsService() = default;
 void SettingsService::setDefaultSettingsFilePath(const QString &path)
 {
     defaultSettingsFilePath() = path;
+}
+
+QString SettingsService::keyText(Key key)
+{
+    switch (key) {
+    case Key::targetIp:
+        return QStringLiteral("target_ip");
+    case Key::targetPort:
+        return QStringLiteral("target_port");
+    case Key::protocol:
+        return QStringLiteral("protocol");
+    case Key::waitAck:
+        return QStringLiteral("wait_ack");
+    case Key::patientsData:
+        return QStringLiteral("patients_data");
+    }
+    Q_UNREACHABLE();
+    return {};
 }
 
 QSettings &SettingsService::_getPrefs()
@@ -60,72 +86,137 @@ QSettings &SettingsService::_getPrefs()
     return *prefs;
 }
 
-QString SettingsService::_readText(const QString &key, const QString &fallback)
+std::optional<QString> SettingsService::_readText(Key key, const QString &defaultText)
 {
-    const QVariant value = _getPrefs().value(key);
-    return value.isValid() ? value.toString() : fallback;
+    const QVariant value = _getPrefs().value(keyText(key));
+    if (!value.isValid())
+        return std::nullopt;
+    // An INI value with unquoted commas comes back as a list: a document saved by hand without
+    // its quotes, or a value that was never the program's.
+    if (value.userType() == QMetaType::QStringList) {
+        const QStringList parts = value.toStringList();
+        const QString stored = parts.join(QStringLiteral(", "));
+        if (!_reported.contains(key) || _reported.value(key) != stored) {
+            _reported.insert(key, stored);
+            qCInfo(lcSettings).noquote() << u"Stored " % keyText(key) % u" is a list of "
+                    % QString::number(parts.size())
+                    % u" values, not one (quote a value that holds commas); using " % defaultText;
+        }
+        return std::nullopt;
+    }
+    return value.toString();
 }
 
-void SettingsService::_write(const QString &key, const QVariant &value)
+void SettingsService::_reportUnusable(Key key, const QString &stored, const QString &expected,
+                                      const QString &defaultText)
 {
-    QSettings &settings = _getPrefs();
-    settings.setValue(key, value);
-    // Flushed at once: the other page's service, or the next run, reads the store next.
-    settings.sync();
+    if (_reported.contains(key) && _reported.value(key) == stored)
+        return;
+    _reported.insert(key, stored);
+    qCInfo(lcSettings).noquote() << u"Stored " % keyText(key) % u' ' % quoted(stored) % u" is not "
+            % expected % u"; using " % defaultText;
 }
 
 QString SettingsService::getIp()
 {
-    return _readText(keyIp, QStringLiteral("192.168.1.100"));
+    return _readText(Key::targetIp, ConnectionTarget::defaultHost)
+        .value_or(ConnectionTarget::defaultHost);
 }
 
-qint64 SettingsService::getPort()
+quint16 SettingsService::getPort()
 {
-    const QVariant value = _getPrefs().value(keyPort);
-    if (!value.isValid())
-        return defaultPort;
-    return parseInteger(value.toString()).value_or(defaultPort);
+    const QString defaultText = QString::number(ConnectionTarget::defaultPort);
+    const std::optional<QString> stored = _readText(Key::targetPort, defaultText);
+    if (!stored)
+        return ConnectionTarget::defaultPort;
+    const Result<quint16> port = ConnectionTarget::parsePort(*stored);
+    if (!port)
+        _reportUnusable(Key::targetPort, *stored, QStringLiteral("a port from 1 to 65535"),
+                        defaultText);
+    return port.valueOr(ConnectionTarget::defaultPort);
 }
 
-QString SettingsService::getProtocol()
+Transport SettingsService::getProtocol()
 {
-    return _readText(keyProtocol, QStringLiteral("TCP"));
+    const QString defaultText = transportText(Transport::tcp);
+    const std::optional<QString> stored = _readText(Key::protocol, defaultText);
+    if (!stored)
+        return Transport::tcp;
+    const std::optional<Transport> transport = transportFromText(*stored);
+    if (!transport)
+        _reportUnusable(Key::protocol, *stored, QStringLiteral("TCP or UDP"), defaultText);
+    return transport.value_or(Transport::tcp);
 }
 
 bool SettingsService::getWaitAck()
 {
-    const QVariant value = _getPrefs().value(keyWaitAck);
-    if (!value.isValid())
-        return defaultWaitAck;
-    return parseBoolean(value.toString()).value_or(defaultWaitAck);
+    const QString defaultText = QStringLiteral("true");
+    const std::optional<QString> stored = _readText(Key::waitAck, defaultText);
+    if (!stored)
+        return true;
+    const std::optional<bool> waitAck = parseBoolean(*stored);
+    if (!waitAck)
+        _reportUnusable(Key::waitAck, *stored, QStringLiteral("true, false, 1 or 0"), defaultText);
+    return waitAck.value_or(true);
 }
 
 QString SettingsService::getPatientsData()
 {
-    return _readText(keyPatientsData, QString());
+    return _readText(Key::patientsData, QStringLiteral("the default patients")).value_or(QString());
+}
+
+ConnectionTarget SettingsService::target()
+{
+    ConnectionTarget target;
+    target.host = getIp();
+    target.port = getPort();
+    target.transport = getProtocol();
+    target.waitForAck = getWaitAck();
+    return target;
+}
+
+void SettingsService::_write(Key key, const QVariant &value)
+{
+    QSettings &settings = _getPrefs();
+    const QString name = keyText(key);
+    const QVariant before = settings.value(name);
+    settings.setValue(name, value);
+    // Flushed at once: the next run reads the store next.
+    settings.sync();
+    if (!before.isValid() || before.toString() != value.toString()
+        || before.userType() == QMetaType::QStringList)
+        Q_EMIT changed(key);
 }
 
 void SettingsService::saveIp(const QString &ip)
 {
-    _write(keyIp, ip);
+    _write(Key::targetIp, ip);
 }
 
-void SettingsService::savePort(qint64 port)
+void SettingsService::savePort(quint16 port)
 {
-    _write(keyPort, port);
+    _write(Key::targetPort, qint64(port));
 }
 
-void SettingsService::saveProtocol(const QString &protocol)
+void SettingsService::saveProtocol(Transport protocol)
 {
-    _write(keyProtocol, protocol);
+    _write(Key::protocol, transportText(protocol));
 }
 
 void SettingsService::saveWaitAck(bool waitAck)
 {
-    _write(keyWaitAck, waitAck);
+    _write(Key::waitAck, waitAck);
 }
 
 void SettingsService::savePatientsData(const QString &document)
 {
-    _write(keyPatientsData, document);
+    _write(Key::patientsData, document);
+}
+
+void SettingsService::saveTarget(const ConnectionTarget &target)
+{
+    saveIp(target.host);
+    savePort(target.port);
+    saveProtocol(target.transport);
+    saveWaitAck(target.waitForAck);
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "connection_target.h"
+
+#include <QHash>
+#include <QObject>
 #include <QString>
 
 #include <memory>
@@ -7,38 +11,60 @@
 class QSettings;
 class QVariant;
 
-// Typed access to the connection settings and the saved patient list in the preferences store.
-// Every read goes to the store and every write is flushed at once, so two services on the same
-// store always see each other's values.
-class SettingsService final
+// The program's settings in the preferences store: the connection target and the saved patient
+// list. One instance serves the whole program; every view observes changed() instead of asking
+// the others to reload. Every write is flushed at once. Reading is strict: a stored value of the
+// wrong shape gives the key's default and one diagnostic line, never a silent default.
+class SettingsService final : public QObject
 {
+    Q_OBJECT
+
 public:
+    // The keys, stored as "target_ip", "target_port", "protocol", "wait_ack", "patients_data".
+    enum class Key { targetIp, targetPort, protocol, waitAck, patientsData };
+    Q_ENUM(Key)
+
     // Empty path: the path given to setDefaultSettingsFilePath, or when that is empty the
     // platform store of "Quivran" "Tessaly" in native format. Otherwise an INI file at the path.
-    explicit SettingsService(const QString &settingsFilePath = {});
-    ~SettingsService();
+    explicit SettingsService(const QString &settingsFilePath = {}, QObject *parent = nullptr);
+    ~SettingsService() override;
     Q_DISABLE_COPY_MOVE(SettingsService)
 
+    static QString keyText(Key key);
+
     QString getIp();
-    qint64 getPort();
-    QString getProtocol();
+    quint16 getPort();
+    Transport getProtocol();
     bool getWaitAck();
     QString getPatientsData();
+    // The four connection settings as one target.
+    ConnectionTarget target();
 
     void saveIp(const QString &ip);
-    void savePort(qint64 port);
-    void saveProtocol(const QString &protocol);
+    void savePort(quint16 port);
+    void saveProtocol(Transport protocol);
     void saveWaitAck(bool waitAck);
     void savePatientsData(const QString &document);
+    // Writes the four connection keys in the order ip, port, protocol, wait-for-ACK.
+    void saveTarget(const ConnectionTarget &target);
 
     // The store used by every service created with an empty path (empty = the platform store).
     static void setDefaultSettingsFilePath(const QString &path);
 
+Q_SIGNALS:
+    // A write changed what the store holds under this key.
+    void changed(SettingsService::Key key);
+
 private:
     QSettings &_getPrefs();
-    QString _readText(const QString &key, const QString &fallback);
-    void _write(const QString &key, const QVariant &value);
+    // The stored text, or nothing when the key is absent or holds no single value.
+    std::optional<QString> _readText(Key key, const QString &defaultText);
+    void _reportUnusable(Key key, const QString &stored, const QString &expected,
+                         const QString &defaultText);
+    void _write(Key key, const QVariant &value);
 
     QString _settingsFilePath;
     std::unique_ptr<QSettings> prefs;
+    // The stored texts already reported as unusable, so that each is said once.
+    QHash<Key, QString> _reported;
 };

@@ -1,9 +1,7 @@
 #include "simulation_service.h"
 
+#include "diagnostics.h"
 #include "hl7/device_message.h"
-#include "sender_service.h"
-
-#include <QTimer>
 
 #include <algorithm>
 #include <limits>
@@ -23,12 +21,26 @@ std::chrono::milliseconds devicePeriod(qint64 interval, std::chrono::millisecond
 SimulationService::SimulationService(QObject *parent)
     : QObject(parent), _sender(new SenderService(this))
 {
-    QObject::connect(_sender, &SenderService::replyReceived, this, &SimulationService::_onReply);
-    QObject::connect(_sender, &SenderService::outstandingDropped, this,
-                     &SimulationService::_onOutstandingDropped);
+    QObject::connect(_sender, &SenderService::messageSettled, this, &SimulationService::_onSettled);
+    _drainTimer.setSingleShot(true);
+    QObject::connect(&_drainTimer, &QTimer::timeout, this, [this] {
+        if (_isFinishing)
+            stopSimulation();
+    });
 }
 
 SimulationService::~SimulationService() = default;
+
+void SimulationService::setPatients(PatientList patients)
+{
+    if (_isRunning || _isFinishing)
+        stopSimulation();
+    _cancelStartTasks();
+    // Their replies, should any still come, belong to devices that are gone.
+    _awaited.clear();
+    _patients = std::move(patients);
+    Q_EMIT statisticsChanged();
+}
 
 qint64 SimulationService::activePatients() const
 {
@@ -46,10 +58,17 @@ qint64 SimulationService::activeDevices() const
     return count;
 }
 
-void SimulationService::connect(const QString &host, qint64 port, const QString &protocol,
-                                bool waitForAck, std::function<void(bool)> done)
+qint64 SimulationService::deviceCount() const
 {
-    _sender->connect(host, port, protocol, waitForAck, std::move(done));
+    qint64 count = 0;
+    for (const auto &patient : _patients)
+        count += qint64(patient->devices.size());
+    return count;
+}
+
+void SimulationService::connect(const ConnectionTarget &target, SenderService::ConnectDone done)
+{
+    _sender->connect(target, std::move(done));
 }
 
 void SimulationService::startSimulation()
@@ -70,8 +89,6 @@ void SimulationService::startSimulation()
 
 void SimulationService::_startPatient(Patient *patient)
 {
-    if (!_hasPatient(patient))
-        return;
     std::chrono::milliseconds deviceStartDelay {0};
     for (const auto &device : patient->devices) {
         if (!device->isEnabled || device->isRunning)
@@ -87,8 +104,6 @@ void SimulationService::_startPatient(Patient *patient)
 
 void SimulationService::_scheduleDeviceMessage(Patient *patient, Device *device)
 {
-    if (!_hasDevice(device))
-        return;
     if (device->timer)
         device->timer->stop();
     _sendDeviceMessage(patient, device);
@@ -112,24 +127,52 @@ void SimulationService::_sendDeviceMessage(Patient *patient, Device *device)
     // While disconnected nothing is built, so the readings stay as they are.
     if (!_sender->isConnected())
         return;
-    const QString message = generateHL7Message(*device, *patient).text;
-    const bool awaited = _sender->awaitsReplies();
-    if (!_sender->sendMessage(message)) {
-        ++device->failedCount;
-        ++_totalFailed;
-        Q_EMIT statisticsChanged();
-        return;
+    const DeviceMessage message = generateHL7Message(*device, *patient);
+    const Result<SendReceipt> receipt = _sender->sendMessage(message);
+    if (!receipt) {
+        device->counts.addOutcome(MessageOutcome::sendError);
+        _totals.addOutcome(MessageOutcome::sendError);
+    } else {
+        device->counts.addSent(receipt->awaitsReply);
+        _totals.addSent(receipt->awaitsReply);
+        if (receipt->awaitsReply)
+            _awaited.insert(receipt->ticket, {device, _generation});
     }
-    ++device->sentCount;
-    ++_totalSent;
-    if (awaited)
-        _awaitedReplies.push_back({SenderService::messageControlId(message), device});
     Q_EMIT statisticsChanged();
 }
 
 void SimulationService::stopSimulation()
 {
     const bool wasRunning = std::exchange(_isRunning, false);
+    const bool wasFinishing = std::exchange(_isFinishing, false);
+    _drainTimer.stop();
+    _stopDevices();
+    // Replies still awaited end here as unanswered.
+    _sender->disconnect();
+    if (wasRunning)
+        Q_EMIT runningChanged(false);
+    if (wasFinishing)
+        Q_EMIT finished();
+}
+
+void SimulationService::finishSimulation(std::chrono::milliseconds drainLimit)
+{
+    if (_isFinishing)
+        return;
+    if (!_isRunning) {
+        stopSimulation();
+        Q_EMIT finished();
+        return;
+    }
+    _isFinishing = true;
+    // The devices stop; the connection stays for the replies on their way.
+    _stopDevices();
+    _drainTimer.start(drainLimit);
+    _checkFinished();
+}
+
+void SimulationService::_stopDevices()
+{
     _cancelStartTasks();
     for (const auto &patient : _patients) {
         for (const auto &device : patient->devices) {
@@ -138,36 +181,25 @@ void SimulationService::stopSimulation()
             device->isRunning = false;
         }
     }
-    _sender->disconnect();
-    if (wasRunning)
-        Q_EMIT runningChanged(false);
+}
+
+void SimulationService::_checkFinished()
+{
+    // Nothing more can arrive once no reply is awaited or the connection has gone.
+    if (_isFinishing && (_sender->pendingAcks() == 0 || !_sender->isConnected()))
+        stopSimulation();
 }
 
 void SimulationService::resetStats()
 {
-    _totalSent = 0;
-    _totalAck = 0;
-    _totalFailed = 0;
+    _totals = {};
     for (const auto &patient : _patients) {
-        for (const auto &device : patient->devices) {
-            device->sentCount = 0;
-            device->ackCount = 0;
-            device->failedCount = 0;
-        }
+        for (const auto &device : patient->devices)
+            device->counts = {};
     }
+    // Messages sent before the reset belong to the figures that were just cleared.
+    ++_generation;
     Q_EMIT statisticsChanged();
-}
-
-void SimulationService::disconnect()
-{
-    stopSimulation();
-    _sender->disconnect();
-}
-
-void SimulationService::dispose()
-{
-    disconnect();
-    _sender->disconnect();
 }
 
 void SimulationService::_scheduleStartTask(std::chrono::milliseconds delay,
@@ -193,51 +225,17 @@ void SimulationService::_cancelStartTasks()
     }
 }
 
-void SimulationService::_onReply(const QString &controlId, bool positive)
+void SimulationService::_onSettled(const Settlement &settlement)
 {
-    Device *device = _takeAwaitingDevice(controlId);
-    if (device && !_hasDevice(device))
-        device = nullptr;
-    if (positive) {
-        ++_totalAck;
-        if (device)
-            ++device->ackCount;
-    } else {
-        ++_totalFailed;
-        if (device)
-            ++device->failedCount;
+    const auto found = _awaited.constFind(settlement.ticket);
+    if (found == _awaited.cend())
+        return;
+    const Awaited awaited = *found;
+    _awaited.erase(found);
+    if (awaited.generation == _generation) {
+        awaited.device->counts.addOutcome(settlement.outcome);
+        _totals.addOutcome(settlement.outcome);
+        Q_EMIT statisticsChanged();
     }
-    Q_EMIT statisticsChanged();
-}
-
-void SimulationService::_onOutstandingDropped(const QStringList &controlIds)
-{
-    for (const QString &controlId : controlIds)
-        _takeAwaitingDevice(controlId);
-}
-
-Device *SimulationService::_takeAwaitingDevice(const QString &controlId)
-{
-    const auto found
-        = std::find_if(_awaitedReplies.begin(), _awaitedReplies.end(),
-                       [&](const AwaitedReply &r) { return r.controlId == controlId; });
-    if (found == _awaitedReplies.end())
-        return nullptr;
-    Device *device = found->device;
-    _awaitedReplies.erase(found);
-    return device;
-}
-
-bool SimulationService::_hasPatient(const Patient *patient) const
-{
-    return std::any_of(_patients.begin(), _patients.end(),
-                       [patient](const auto &p) { return p.get() == patient; });
-}
-
-bool SimulationService::_hasDevice(const Device *device) const
-{
-    return std::any_of(_patients.begin(), _patients.end(), [device](const auto &p) {
-        return std::any_of(p->devices.begin(), p->devices.end(),
-                           [device](const auto &d) { return d.get() == device; });
-    });
+    _checkFinished();
 }

@@ -1,21 +1,21 @@
 #pragma once
 
+#include "connection_target.h"
+#include "models/delivery_counts.h"
 #include "models/patient.h"
+#include "sender_service.h"
 
+#include <QHash>
 #include <QObject>
-#include <QString>
-#include <QStringList>
+#include <QTimer>
 
 #include <chrono>
-#include <deque>
 #include <functional>
 #include <vector>
 
-class QTimer;
-class SenderService;
-
 // Drives the simulation: starts the periodic sending of every enabled device of every selected
-// patient, staggered, stops it again, and keeps the statistics. Owns the patients and the sender.
+// patient, staggered, stops it again, and keeps the figures of how every message ended, per
+// device and in total. Owns the patients and the sender.
 class SimulationService final : public QObject
 {
     Q_OBJECT
@@ -30,30 +30,41 @@ public:
 
     SenderService &sender() { return *_sender; }
     const SenderService &sender() const { return *_sender; }
-    // Replace or edit the patients only while the simulation is stopped.
-    PatientList &patients() { return _patients; }
+
     const PatientList &patients() const { return _patients; }
+    // A patient whose fields may be edited (name, selection, a device's switch or interval).
+    Patient &patient(qsizetype index) { return *_patients.at(std::size_t(index)); }
+    // Replaces the list; a running simulation is stopped first, so that nothing refers to the
+    // old patients any more.
+    void setPatients(PatientList patients);
+
     bool isRunning() const { return _isRunning; }
-    qint64 totalSent() const { return _totalSent; }
-    qint64 totalAck() const { return _totalAck; }
-    qint64 totalFailed() const { return _totalFailed; }
+    // The figures of every message since the start or the last reset.
+    const DeliveryCounts &totals() const { return _totals; }
+    qint64 totalSent() const { return _totals.sent; }
+    qint64 totalAck() const { return _totals.acknowledged; }
+    qint64 totalFailed() const { return _totals.failed(); }
     // Selected patients.
     qint64 activePatients() const;
     // Enabled devices of all patients, selected or not.
     qint64 activeDevices() const;
+    // Devices of all patients.
+    qint64 deviceCount() const;
 
-    // Connects the sender; done receives whether it is connected.
-    void connect(const QString &host, qint64 port, const QString &protocol, bool waitForAck,
-                 std::function<void(bool)> done = {});
+    // Connects the sender; done receives the result.
+    void connect(const ConnectionTarget &target, SenderService::ConnectDone done = {});
     // Starts the selected patients one stagger apart, and within each patient its enabled
     // devices one stagger apart. Ignored while running.
     void startSimulation();
-    // Cancels every pending start and every device timer, and disconnects the sender.
+    // The one way to end a run: cancels every pending start and every device timer and
+    // disconnects the sender; messages still awaiting a reply end as unanswered.
     void stopSimulation();
-    // Zeroes the totals and every device's counters; sending goes on.
+    // Ends a run gently: the devices stop at once, replies on their way get up to drainLimit
+    // to arrive, then stopSimulation() runs and finished() is emitted.
+    void finishSimulation(std::chrono::milliseconds drainLimit);
+    // Zeroes the figures of the run and of every device; sending goes on. Messages already
+    // awaiting a reply are not counted when they end.
     void resetStats();
-    void disconnect();
-    void dispose();
 
     // The delay between two starts, and the length of one second of a device's interval.
     void setStartStagger(std::chrono::milliseconds stagger) { _startStagger = stagger; }
@@ -63,36 +74,37 @@ public:
 
 Q_SIGNALS:
     void runningChanged(bool isRunning);
-    // A total or a device counter changed.
+    // A figure changed.
     void statisticsChanged();
+    // finishSimulation has ended the run.
+    void finished();
 
 private:
+    struct Awaited
+    {
+        Device *device;
+        quint64 generation; // the reset that was current when the message was sent
+    };
+
     void _startPatient(Patient *patient);
     void _scheduleDeviceMessage(Patient *patient, Device *device);
     void _sendDeviceMessage(Patient *patient, Device *device);
     void _scheduleStartTask(std::chrono::milliseconds delay, std::function<void()> task);
     void _cancelStartTasks();
-    void _onReply(const QString &controlId, bool positive);
-    void _onOutstandingDropped(const QStringList &controlIds);
-    Device *_takeAwaitingDevice(const QString &controlId);
-    bool _hasPatient(const Patient *patient) const;
-    bool _hasDevice(const Device *device) const;
-
-    struct AwaitedReply
-    {
-        QString controlId;
-        Device *device;
-    };
+    void _stopDevices();
+    void _onSettled(const Settlement &settlement);
+    void _checkFinished();
 
     SenderService *_sender;
     PatientList _patients;
     bool _isRunning = false;
-    qint64 _totalSent = 0;
-    qint64 _totalAck = 0;
-    qint64 _totalFailed = 0;
+    bool _isFinishing = false;
+    DeliveryCounts _totals;
+    quint64 _generation = 0;
     std::chrono::milliseconds _startStagger = defaultStartStagger;
     std::chrono::milliseconds _intervalSecond = defaultIntervalSecond;
     std::vector<QTimer *> _startTasks;
-    // Messages of this service that await a reply, in the order they were sent.
-    std::deque<AwaitedReply> _awaitedReplies;
+    QTimer _drainTimer;
+    // Messages of this service that await a reply, by the sender's ticket.
+    QHash<quint64, Awaited> _awaited;
 };

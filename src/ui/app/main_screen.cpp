@@ -1,5 +1,6 @@
 #include "app/main_screen.h"
 
+#include "app/connection_notices.h"
 #include "app/maker_links.h"
 #include "app/theme.h"
 #include "app/url_launcher.h"
@@ -29,18 +30,21 @@ constexpr int guardWidth = 1024;
 MainScreen::PageFactories MainScreen::defaultPageFactories()
 {
     return {
-        [] { return new HomePage; },
-        [] { return new SettingsPage; },
-        [] { return new AboutPage; },
+        [](Workspace &workspace) { return new HomePage(workspace); },
+        [](Workspace &workspace) { return new SettingsPage(workspace); },
+        [](Workspace &) { return new AboutPage; },
     };
 }
 
-MainScreen::MainScreen(QWidget *parent) : MainScreen(defaultPageFactories(), parent) { }
+MainScreen::MainScreen(Workspace &workspace, QWidget *parent)
+    : MainScreen(workspace, defaultPageFactories(), parent)
+{ }
 
-MainScreen::MainScreen(PageFactories factories, QWidget *parent)
-    : QWidget(parent), _factories(std::move(factories))
+MainScreen::MainScreen(Workspace &workspace, PageFactories factories, QWidget *parent)
+    : QWidget(parent), _workspace(workspace), _factories(std::move(factories))
 {
     setObjectName(QStringLiteral("mainScreen"));
+    _notices = new ConnectionNotices(_workspace, this);
 
     _body = new QWidget(this);
     _body->setObjectName(QStringLiteral("body"));
@@ -220,15 +224,12 @@ void MainScreen::_createPages()
     const std::array<PageFactory *, tabCount> factories
         = {&_factories.home, &_factories.settings, &_factories.about};
     for (int tab = 0; tab < tabCount; ++tab) {
-        QWidget *page = *factories[tab] ? (*factories[tab])() : nullptr;
+        QWidget *page = *factories[tab] ? (*factories[tab])(_workspace) : nullptr;
         if (!page)
             page = new QWidget;
         _pagesStack->addWidget(page);
         _pages[tab] = page;
     }
-    if (auto *settings = qobject_cast<SettingsPage *>(_pages[settingsTab].data()))
-        QObject::connect(settings, &SettingsPage::settingsSaved, this,
-                         &MainScreen::_onSettingsSaved);
     _pagesStack->setCurrentWidget(_pages[_selectedTab]);
     Q_EMIT pagesCreated();
 }
@@ -251,12 +252,4 @@ void MainScreen::_discardPages()
 void MainScreen::_launchURL()
 {
     urlLauncher::launch(QUrl(makerLinks::websiteUrl()));
-}
-
-void MainScreen::_onSettingsSaved()
-{
-    // The home page shows what was just stored, so that its next START ALL does not write its
-    // older values back over it.
-    if (auto *home = qobject_cast<HomePage *>(_pages[homeTab].data()))
-        home->reloadConnectionSettings();
 }

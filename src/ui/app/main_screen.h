@@ -6,15 +6,18 @@
 #include <array>
 #include <functional>
 
+class ConnectionNotices;
 class QLabel;
 class QStackedLayout;
 class QStackedWidget;
 class QToolButton;
+class Workspace;
 
 // The screen after the splash: a top bar with the title, the brand link and three tab buttons,
 // and below it the pages of the three tabs, stacked with only the selected one visible. While the
 // area below the bar is narrower than 1024 and taller than wide, a size guard replaces the pages;
-// the pages are then discarded and created afresh once the area passes again.
+// the pages are then discarded and created afresh once the area passes again. The pages are views
+// of the workspace, which holds the run: rebuilding them touches no run.
 class MainScreen final : public QWidget
 {
     Q_OBJECT
@@ -23,8 +26,8 @@ public:
     enum Tab { homeTab = 0, settingsTab = 1, aboutTab = 2 };
     static constexpr int tabCount = 3;
 
-    // Creates one page, without arguments; the screen takes ownership.
-    using PageFactory = std::function<QWidget *()>;
+    // Creates one page of the workspace; the screen takes ownership.
+    using PageFactory = std::function<QWidget *(Workspace &)>;
     struct PageFactories
     {
         PageFactory home;
@@ -34,11 +37,12 @@ public:
     // The pages of the program: HomePage, SettingsPage, AboutPage.
     static PageFactories defaultPageFactories();
 
-    explicit MainScreen(QWidget *parent = nullptr);
+    explicit MainScreen(Workspace &workspace, QWidget *parent = nullptr);
     // Tests pass their own pages.
-    explicit MainScreen(PageFactories factories, QWidget *parent = nullptr);
+    MainScreen(Workspace &workspace, PageFactories factories, QWidget *parent = nullptr);
     ~MainScreen() override;
 
+    Workspace &workspace() const { return _workspace; }
     int selectedTab() const { return _selectedTab; }
     // The page of a tab, or nullptr while the size guard shows (or before the first layout).
     QWidget *page(int tab) const;
@@ -64,10 +68,10 @@ private:
     void _createPages();
     void _discardPages();
     void _launchURL();
-    // Runs after the settings page has written the store.
-    void _onSettingsSaved();
 
+    Workspace &_workspace;
     PageFactories _factories;
+    ConnectionNotices *_notices = nullptr;
     int _selectedTab = homeTab;
     QWidget *_body = nullptr;
     QStackedLayout *_bodyLayout = nullptr;

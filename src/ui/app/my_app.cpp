@@ -5,6 +5,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/app_localizations_delegate.h"
 #include "pages/splash_screen.h"
+#include "services/workspace.h"
 #include "widgets/notice_bar.h"
 
 #include <QApplication>
@@ -28,6 +29,8 @@ MyApp::MyApp(Timings timings, QWidget *parent) : QWidget(parent), _timings(timin
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     _localizations = AppLocalizationsDelegate().load(QStringLiteral("en"));
     AppLocalizations::setCurrent(_localizations.get());
+
+    _workspace = new Workspace({}, this);
 
     _navigator = new QStackedWidget(this);
     _navigator->setObjectName(QStringLiteral("navigator"));
@@ -65,7 +68,7 @@ QWidget *MyApp::_buildRoute(const QString &routeName)
         return splash;
     }
     if (routeName == QLatin1String("/home"))
-        return new MainScreen;
+        return new MainScreen(*_workspace);
     return nullptr;
 }
 

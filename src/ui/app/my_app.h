@@ -7,10 +7,11 @@
 class AppLocalizations;
 class NoticeBar;
 class QStackedWidget;
+class Workspace;
 
 // The application root: one window that holds the current route ("/" the splash page, "/home"
-// the main screen) and the notice bar. It applies the theme and installs the English string
-// table for every page under it.
+// the main screen) and the notice bar. It applies the theme, installs the English string table
+// for every page under it and owns the workspace, the run that the pages show.
 class MyApp final : public QWidget
 {
     Q_OBJECT
@@ -35,6 +36,7 @@ public:
     QString currentRouteName() const { return _currentRouteName; }
     QWidget *currentPage() const;
     NoticeBar *noticeBar() const { return _noticeBar; }
+    Workspace &workspace() const { return *_workspace; }
 
 Q_SIGNALS:
     void routeChanged(const QString &routeName);
@@ -44,6 +46,7 @@ private:
 
     Timings _timings;
     std::unique_ptr<AppLocalizations> _localizations;
+    Workspace *_workspace = nullptr;
     QStackedWidget *_navigator = nullptr;
     NoticeBar *_noticeBar = nullptr;
     QString _currentRouteName;

@@ -85,9 +85,9 @@ void ScreenshotTour::_grab(const QString &name)
 {
     const QString path = QDir(_directory).filePath(name + QStringLiteral(".png"));
     if (_app->grab().save(path))
-        diagnostics::writeLine(QStringLiteral("screenshot: ") + path);
+        qCInfo(lcUi).noquote() << QStringLiteral("screenshot: ") + path;
     else
-        diagnostics::writeLine(QStringLiteral("screenshot failed: ") + path);
+        qCInfo(lcUi).noquote() << QStringLiteral("screenshot failed: ") + path;
 }
 
 void ScreenshotTour::_click(const QString &objectName)
@@ -95,5 +95,5 @@ void ScreenshotTour::_click(const QString &objectName)
     if (auto *button = _app->findChild<QAbstractButton *>(objectName))
         button->click();
     else
-        diagnostics::writeLine(QStringLiteral("screenshot tour: no button ") + objectName);
+        qCInfo(lcUi).noquote() << QStringLiteral("screenshot tour: no button ") + objectName;
 }

@@ -4,6 +4,7 @@
 #include "app/theme.h"
 #include "app/url_launcher.h"
 #include "l10n/app_localizations.h"
+#include "version.h"
 #include "widgets/link_label.h"
 
 #include <QLabel>
@@ -61,8 +62,9 @@ AboutPage::AboutPage(QWidget *parent) : QWidget(parent)
     column->addWidget(description);
     column->addSpacing(16);
 
-    column->addWidget(makeText(QStringLiteral("Version 1.0.0"), 12, theme::grey(), false), 0,
-                      Qt::AlignHCenter);
+    column->addWidget(makeText(QStringLiteral("Version ") + QLatin1StringView(tessaly::version), 12,
+                               theme::grey(), false),
+                      0, Qt::AlignHCenter);
     column->addSpacing(32);
 
     const QString website = makerLinks::websiteUrl();

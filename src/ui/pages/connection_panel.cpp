@@ -12,13 +12,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
 
+using widgetUpdates::setEnabledIfChanged;
 using widgetUpdates::setTextIfChanged;
 
 namespace {
-
-const QString tcp = QStringLiteral("TCP");
-const QString udp = QStringLiteral("UDP");
 
 QLabel *boldLabel(const QString &text, QWidget *parent)
 {
@@ -63,17 +62,18 @@ ConnectionPanel::ConnectionPanel(QWidget *parent) : QFrame(parent)
     row->addWidget(_portField);
     row->addSpacing(12);
 
-    _tcpChoice = new QRadioButton(tcp, this);
+    _tcpChoice = new QRadioButton(transportText(Transport::tcp), this);
     _tcpChoice->setObjectName(QStringLiteral("tcpChoice"));
-    _udpChoice = new QRadioButton(udp, this);
+    _udpChoice = new QRadioButton(transportText(Transport::udp), this);
     _udpChoice->setObjectName(QStringLiteral("udpChoice"));
     _protocolGroup = new QButtonGroup(this);
     _protocolGroup->addButton(_tcpChoice);
     _protocolGroup->addButton(_udpChoice);
-    for (QRadioButton *choice : {_tcpChoice, _udpChoice}) {
+    for (const Transport transport : {Transport::tcp, Transport::udp}) {
+        QRadioButton *choice = transport == Transport::tcp ? _tcpChoice : _udpChoice;
         choice->setCursor(Qt::PointingHandCursor);
         QObject::connect(choice, &QRadioButton::clicked, this,
-                         [this, choice] { Q_EMIT protocolChosen(choice->text()); });
+                         [this, transport] { Q_EMIT protocolChosen(transport); });
         row->addWidget(choice);
     }
     row->addSpacing(12);
@@ -114,23 +114,36 @@ ConnectionPanel::ConnectionPanel(QWidget *parent) : QFrame(parent)
     indicatorRow->addWidget(_indicatorText);
     row->addWidget(_indicator);
 
-    showState({tcp, true, false, false});
+    showState({});
 }
 
 ConnectionPanel::~ConnectionPanel() = default;
 
 void ConnectionPanel::showState(const State &state)
 {
-    // A stored transport that is neither choice (an edited store) shows neither as on.
-    const bool known = state.protocol == tcp || state.protocol == udp;
-    if (_protocolGroup->exclusive() != known)
-        _protocolGroup->setExclusive(known);
-    if (_tcpChoice->isChecked() != (state.protocol == tcp))
-        _tcpChoice->setChecked(state.protocol == tcp);
-    if (_udpChoice->isChecked() != (state.protocol == udp))
-        _udpChoice->setChecked(state.protocol == udp);
+    const bool tcp = state.protocol == Transport::tcp;
+    if (_tcpChoice->isChecked() != tcp)
+        _tcpChoice->setChecked(tcp);
+    if (_udpChoice->isChecked() == tcp)
+        _udpChoice->setChecked(!tcp);
     if (_waitAckCheck->isChecked() != state.waitForAck)
         _waitAckCheck->setChecked(state.waitForAck);
+
+    const QString lockedTip = state.isLocked
+        ? AppLocalizations::of(this).translate(QStringLiteral("targetLocked"))
+        : QString();
+    for (QWidget *control : std::initializer_list<QWidget *> {_ipField, _portField, _tcpChoice,
+                                                              _udpChoice, _waitAckCheck}) {
+        setEnabledIfChanged(control, !state.isLocked);
+        if (control->toolTip() != lockedTip)
+            control->setToolTip(lockedTip);
+    }
+    if (_portField->property("invalid").toBool() == state.portIsValid) {
+        // The style sheet marks the field; it is read again only when re-polished.
+        _portField->setProperty("invalid", !state.portIsValid);
+        _portField->style()->unpolish(_portField);
+        _portField->style()->polish(_portField);
+    }
 
     if (_connectingMark->isVisibleTo(this) != state.isConnecting)
         _connectingMark->setVisible(state.isConnecting);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/connection_target.h"
+
 #include <QFrame>
 #include <QString>
 
@@ -14,7 +16,8 @@ class StatusDot;
 // The strip along the top of the home page: target IP, port, transport, wait-for-ACK, and on the
 // right the connection indicator. It holds no state of its own: the page owns the values, reacts
 // to the edit signals and shows its state through showState. The two text fields are the page's
-// text holders; showState never touches them, so a refresh cannot disturb typing.
+// text holders; showState never changes their text, so a refresh cannot disturb typing. While a
+// run uses the target the controls are locked.
 class ConnectionPanel final : public QFrame
 {
     Q_OBJECT
@@ -22,10 +25,14 @@ class ConnectionPanel final : public QFrame
 public:
     struct State
     {
-        QString protocol;
+        Transport protocol = Transport::tcp;
         bool waitForAck = true;
         bool isConnected = false;
         bool isConnecting = false;
+        // A run or its connection attempt uses the target: the controls cannot change it.
+        bool isLocked = false;
+        // The port text stands for a port; otherwise the field is marked.
+        bool portIsValid = true;
     };
 
     explicit ConnectionPanel(QWidget *parent = nullptr);
@@ -40,7 +47,7 @@ Q_SIGNALS:
     // Emitted for the user's edits only, never for a text set by the page.
     void ipEdited(const QString &text);
     void portEdited(const QString &text);
-    void protocolChosen(const QString &protocol);
+    void protocolChosen(Transport protocol);
     void waitForAckToggled(bool waitForAck);
 
 private:

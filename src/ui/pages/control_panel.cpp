@@ -120,11 +120,11 @@ QLabel *ControlPanel::_buildStat(QVBoxLayout *column, const QString &key, const 
     return value;
 }
 
-QString ControlPanel::successRateText(qint64 totalSent, qint64 totalAck)
+QString ControlPanel::successRateText(qint64 awaited, qint64 acknowledged)
 {
-    if (totalSent <= 0)
+    if (awaited <= 0)
         return QStringLiteral("0%");
-    const qint64 tenths = rateInTenths(totalSent, std::max<qint64>(totalAck, 0));
+    const qint64 tenths = rateInTenths(awaited, std::max<qint64>(acknowledged, 0));
     return QString::number(tenths / 10) % u'.' % QString::number(tenths % 10) % u'%';
 }
 
@@ -134,10 +134,16 @@ void ControlPanel::showState(const State &state)
     // STOP ALL also abandons a connection attempt that does not end on its own.
     setEnabledIfChanged(_stopAllButton, state.isRunning || state.isConnecting);
 
-    setTextIfChanged(_totalSent, QString::number(state.totalSent));
-    setTextIfChanged(_ackReceived, QString::number(state.totalAck));
-    setTextIfChanged(_failed, QString::number(state.totalFailed));
-    setTextIfChanged(_successRate, successRateText(state.totalSent, state.totalAck));
+    const DeliveryCounts &totals = state.totals;
+    // Over UDP or with wait-for-ACK off no reply applies; a zero would read as "none came".
+    const bool noReplyApplies = totals.sent > 0 && totals.awaited() == 0;
+    setTextIfChanged(_totalSent, QString::number(totals.sent));
+    setTextIfChanged(_ackReceived,
+                     noReplyApplies ? QString(noReplyText) : QString::number(totals.acknowledged));
+    setTextIfChanged(_failed, QString::number(totals.failed()));
+    setTextIfChanged(_successRate,
+                     noReplyApplies ? QString(noReplyText)
+                                    : successRateText(totals.awaited(), totals.acknowledged));
     setTextIfChanged(_activePatients,
                      QString::number(state.activePatients) % u'/'
                          % QString::number(state.patientCount));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/delivery_counts.h"
+
 #include <QFrame>
 #include <QString>
 
@@ -18,9 +20,7 @@ public:
     {
         bool isRunning = false;
         bool isConnecting = false;
-        qint64 totalSent = 0;
-        qint64 totalAck = 0;
-        qint64 totalFailed = 0;
+        DeliveryCounts totals;
         qint64 activePatients = 0;
         qint64 patientCount = 0;
         qint64 activeDevices = 0;
@@ -32,9 +32,11 @@ public:
 
     void showState(const State &state);
 
-    // "0%" before anything was sent, else acknowledgements per sent message in percent with one
-    // decimal, an exact half rounded up, e.g. "66.7%"; no cap at 100.
-    static QString successRateText(qint64 totalSent, qint64 totalAck);
+    // "0%" before any message awaited a reply, else acknowledgements per message that awaited
+    // one, in percent with one decimal, an exact half rounded up, e.g. "66.7%".
+    static QString successRateText(qint64 awaited, qint64 acknowledged);
+    // Shown for the reply figures when every message was sent with no reply to wait for.
+    static constexpr QChar noReplyText = u'\u2014';
 
 Q_SIGNALS:
     void startAllClicked();

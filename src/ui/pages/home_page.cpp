@@ -1,14 +1,13 @@
 #include "pages/home_page.h"
 
 #include "app/theme.h"
-#include "integer_text.h"
+#include "l10n/app_localizations.h"
 #include "pages/connection_panel.h"
 #include "pages/control_panel.h"
 #include "pages/patients_panel.h"
-#include "services/patient_document.h"
-#include "services/sender_service.h"
 #include "services/settings_service.h"
 #include "services/simulation_service.h"
+#include "services/workspace.h"
 #include "widgets/device_settings_dialog.h"
 #include "widgets/notice_bar.h"
 #include "widgets/patient_settings_dialog.h"
@@ -20,8 +19,7 @@
 
 namespace {
 
-constexpr int connectNoticeMs = 4000;
-constexpr int connectionChangeNoticeMs = 2000;
+constexpr int refusedNoticeMs = 4000;
 
 QString pageStyleSheet()
 {
@@ -36,6 +34,10 @@ QLineEdit#ipField, QLineEdit#portField {
     selection-background-color: @primaryContainer; selection-color: @onPrimaryContainer;
 }
 QLineEdit#ipField:focus, QLineEdit#portField:focus { border: 2px solid @primary; padding: 5px 7px; }
+QLineEdit#portField[invalid="true"] { border: 2px solid @red; padding: 5px 7px; }
+QLineEdit#ipField:disabled, QLineEdit#portField:disabled {
+    background: @disabledBackground; color: @disabledText; border-color: @outlineVariant;
+}
 QRadioButton, QCheckBox { color: @onSurface; font-size: 14px; spacing: 6px; }
 QPushButton#startAllButton, QPushButton#stopAllButton, QPushButton#resetAllButton {
     border: none; border-radius: 8px; padding: 0 12px; font-size: 15px; font-weight: bold;
@@ -91,9 +93,7 @@ QToolButton[gear="true"]:hover { background: @hover; }
 
 } // namespace
 
-HomePage::HomePage(QWidget *parent)
-    : QWidget(parent), _simulationService(std::make_unique<SimulationService>()),
-      _settingsService(std::make_unique<SettingsService>())
+HomePage::HomePage(Workspace &workspace, QWidget *parent) : QWidget(parent), _workspace(workspace)
 {
     setObjectName(QStringLiteral("homePage"));
     setStyleSheet(pageStyleSheet());
@@ -109,7 +109,9 @@ HomePage::HomePage(QWidget *parent)
     column->addLayout(body, 1);
 
     _loadSettings();
-    _initializePatients();
+    QObject::connect(&_workspace.settings(), &SettingsService::changed, this,
+                     [this](SettingsService::Key key) { _showSetting(int(key)); });
+    QObject::connect(&_workspace, &Workspace::stateChanged, this, &HomePage::_redraw);
 
     _refreshTimer = new QTimer(this);
     _refreshTimer->setInterval(defaultRefreshInterval);
@@ -121,14 +123,11 @@ HomePage::HomePage(QWidget *parent)
 HomePage::~HomePage()
 {
     _refreshTimer->stop();
-    // An open dialog edits a patient of the service that goes away below.
+    // An open dialog edits a patient of the workspace; the edit is dropped with the page.
     if (_dialog) {
         QObject::disconnect(_dialog, nullptr, this, nullptr);
         delete _dialog.data();
     }
-    // Reports of the sender while it closes must reach no page any more.
-    _simulationService->sender().onConnectionChanged = {};
-    _simulationService->dispose();
 }
 
 void HomePage::setRefreshInterval(std::chrono::milliseconds interval)
@@ -136,31 +135,35 @@ void HomePage::setRefreshInterval(std::chrono::milliseconds interval)
     _refreshTimer->setInterval(interval);
 }
 
-void HomePage::reloadConnectionSettings()
-{
-    _loadSettings();
-}
-
 void HomePage::_loadSettings()
 {
-    const QString ip = _settingsService->getIp();
-    const qint64 port = _settingsService->getPort();
-    const QString protocol = _settingsService->getProtocol();
-    const bool waitForAck = _settingsService->getWaitAck();
-
     // Programmatic texts: the panel stores only the user's edits, so nothing is written back.
-    _ipController->setText(ip);
-    _portController->setText(QString::number(port));
-    _protocol = protocol;
-    _waitForAck = waitForAck;
-    _redraw();
+    SettingsService &settings = _workspace.settings();
+    _ipController->setText(settings.getIp());
+    _portController->setText(QString::number(settings.getPort()));
 }
 
-void HomePage::_initializePatients()
+void HomePage::_showSetting(int key)
 {
-    // The saved list, so that edits made in the dialogs survive a restart; the default set when
-    // nothing usable is stored.
-    _simulationService->patients() = restorePatients(_settingsService->getPatientsData());
+    SettingsService &settings = _workspace.settings();
+    switch (SettingsService::Key(key)) {
+    case SettingsService::Key::targetIp:
+        if (const QString ip = settings.getIp(); _ipController->text() != ip)
+            _ipController->setText(ip);
+        break;
+    case SettingsService::Key::targetPort: {
+        // A field that already stands for the stored port keeps its text, so that typing is not
+        // disturbed by the value the typing itself stored.
+        const quint16 port = settings.getPort();
+        const Result<quint16> shown = ConnectionTarget::parsePortField(_portController->text());
+        if (!shown || shown.value() != port)
+            _portController->setText(QString::number(port));
+        break;
+    }
+    default:
+        _redraw();
+        break;
+    }
 }
 
 QWidget *HomePage::_buildConnectionPanel()
@@ -170,22 +173,23 @@ QWidget *HomePage::_buildConnectionPanel()
     _portController = _connectionPanel->portField();
 
     QObject::connect(_connectionPanel, &ConnectionPanel::ipEdited, this,
-                     [this](const QString &text) { _settingsService->saveIp(text); });
+                     [this](const QString &text) { _workspace.settings().saveIp(text); });
     QObject::connect(_connectionPanel, &ConnectionPanel::portEdited, this,
                      [this](const QString &text) {
-                         _settingsService->savePort(parseIntegerOr(text, fallbackPort));
+                         // A port outside 1 to 65535 is not stored; START ALL says why.
+                         if (const Result<quint16> port = ConnectionTarget::parsePortField(text))
+                             _workspace.settings().savePort(port.value());
+                         _redraw();
                      });
     QObject::connect(_connectionPanel, &ConnectionPanel::protocolChosen, this,
-                     [this](const QString &protocol) {
-                         _protocol = protocol;
+                     [this](Transport protocol) {
+                         _workspace.settings().saveProtocol(protocol);
                          _redraw();
-                         _settingsService->saveProtocol(protocol);
                      });
     QObject::connect(_connectionPanel, &ConnectionPanel::waitForAckToggled, this,
                      [this](bool waitForAck) {
-                         _waitForAck = waitForAck;
+                         _workspace.settings().saveWaitAck(waitForAck);
                          _redraw();
-                         _settingsService->saveWaitAck(waitForAck);
                      });
     return _connectionPanel;
 }
@@ -196,20 +200,18 @@ QWidget *HomePage::_buildPatientsPanel()
     // Three quarters of the width whatever the content asks for.
     _patientsPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
 
-    QObject::connect(
-        _patientsPanel, &PatientsPanel::selectionToggled, this, [this](int patient, bool selected) {
-            _simulationService->patients().at(std::size_t(patient))->isSelected = selected;
-            _redraw();
-        });
-    QObject::connect(_patientsPanel, &PatientsPanel::deviceToggled, this,
-                     [this](int patient, int device, bool enabled) {
-                         _simulationService->patients()
-                             .at(std::size_t(patient))
-                             ->devices.at(std::size_t(device))
-                             ->isEnabled
-                             = enabled;
+    QObject::connect(_patientsPanel, &PatientsPanel::selectionToggled, this,
+                     [this](int patient, bool selected) {
+                         _workspace.simulation().patient(patient).isSelected = selected;
                          _redraw();
                      });
+    QObject::connect(
+        _patientsPanel, &PatientsPanel::deviceToggled, this,
+        [this](int patient, int device, bool enabled) {
+            _workspace.simulation().patient(patient).devices.at(std::size_t(device))->isEnabled
+                = enabled;
+            _redraw();
+        });
     QObject::connect(_patientsPanel, &PatientsPanel::patientSettingsRequested, this,
                      &HomePage::_openPatientSettings);
     QObject::connect(_patientsPanel, &PatientsPanel::deviceSettingsRequested, this,
@@ -229,20 +231,26 @@ QWidget *HomePage::_buildControlPanel()
 
 void HomePage::_redraw()
 {
-    const SimulationService &simulation = *_simulationService;
-    _connectionPanel->showState({_protocol, _waitForAck, _isConnected, _isConnecting});
+    const SimulationService &simulation = _workspace.simulation();
+    SettingsService &settings = _workspace.settings();
+
+    ConnectionPanel::State connection;
+    connection.protocol = settings.getProtocol();
+    connection.waitForAck = settings.getWaitAck();
+    connection.isConnected = _workspace.isConnected();
+    connection.isConnecting = _workspace.isConnecting();
+    connection.isLocked = _workspace.isTargetLocked();
+    connection.portIsValid = ConnectionTarget::parsePortField(_portController->text()).isOk();
+    _connectionPanel->showState(connection);
 
     ControlPanel::State control;
     control.isRunning = simulation.isRunning();
-    control.isConnecting = _isConnecting;
-    control.totalSent = simulation.totalSent();
-    control.totalAck = simulation.totalAck();
-    control.totalFailed = simulation.totalFailed();
+    control.isConnecting = _workspace.isConnecting();
+    control.totals = simulation.totals();
     control.activePatients = simulation.activePatients();
     control.patientCount = qint64(simulation.patients().size());
     control.activeDevices = simulation.activeDevices();
-    for (const auto &patient : simulation.patients())
-        control.deviceCount += qint64(patient->devices.size());
+    control.deviceCount = simulation.deviceCount();
     _controlPanel->showState(control);
 
     _patientsPanel->showPatients(simulation.patients(), _settingsLocked());
@@ -251,95 +259,50 @@ void HomePage::_redraw()
 bool HomePage::_settingsLocked() const
 {
     // A dialog must not edit what a starting or running simulation uses.
-    return _simulationService->isRunning() || _isConnecting;
+    return _workspace.isTargetLocked();
 }
 
 void HomePage::_startAll()
 {
-    if (_isConnecting || _simulationService->isRunning())
+    if (_workspace.isTargetLocked())
         return;
-    _settingsService->saveIp(_ipController->text());
-    _settingsService->savePort(parseIntegerOr(_portController->text(), fallbackPort));
-    _settingsService->saveProtocol(_protocol);
-    _settingsService->saveWaitAck(_waitForAck);
-    _connect([this](bool connected) {
-        if (connected)
-            _simulationService->startSimulation();
-        _redraw();
-    });
+    const Result<quint16> port = ConnectionTarget::parsePortField(_portController->text());
+    if (!port) {
+        NoticeBar::showNotice(this, port.reason(), theme::noticeRed(), refusedNoticeMs);
+        return;
+    }
+    ConnectionTarget target = _workspace.settings().target();
+    target.host = _ipController->text();
+    target.port = port.value();
+    // What the field shows is what is used: a text that stood for the default port shows it.
+    if (_portController->text() != QString::number(target.port))
+        _portController->setText(QString::number(target.port));
+    _workspace.startAll(target);
 }
 
 void HomePage::_stopAll()
 {
-    if (_isConnecting) {
-        // The abandoned attempt ends later with false; its completion is ignored.
-        ++_connectAttempt;
-        _isConnecting = false;
-    }
-    _simulationService->stopSimulation();
-    _isConnected = false;
-    _redraw();
+    _workspace.stopAll();
 }
 
 void HomePage::_resetAll()
 {
-    _simulationService->resetStats();
+    _workspace.resetAll();
     _redraw();
-}
-
-void HomePage::_connect(std::function<void(bool)> done)
-{
-    const QString ip = _ipController->text();
-    const qint64 port = parseIntegerOr(_portController->text(), fallbackPort);
-    const quint64 attempt = ++_connectAttempt;
-    _isConnecting = true;
-    _redraw();
-
-    _simulationService->connect(
-        ip, port, _protocol, _waitForAck, [this, attempt, done = std::move(done)](bool result) {
-            if (attempt != _connectAttempt)
-                return;
-            _simulationService->sender().onConnectionChanged = [this](bool connected) {
-                _onConnectionChanged(connected);
-            };
-            _isConnecting = false;
-            _isConnected = result;
-            _redraw();
-            if (result)
-                _showNotice(QStringLiteral("Connected"), theme::noticeGreen(), connectNoticeMs);
-            else
-                _showNotice(QStringLiteral("Connection failed"), theme::noticeRed(),
-                            connectNoticeMs);
-            if (done)
-                done(result);
-            Q_EMIT connectFinished(result);
-        });
-}
-
-void HomePage::_onConnectionChanged(bool connected)
-{
-    _isConnected = connected;
-    _redraw();
-    if (connected)
-        _showNotice(QStringLiteral("Connected"), theme::noticeGreen(), connectionChangeNoticeMs);
-    else if (_simulationService->isRunning())
-        _showNotice(QStringLiteral("Connection lost, reconnecting..."), theme::noticeOrange(),
-                    connectionChangeNoticeMs);
 }
 
 void HomePage::_openPatientSettings(int patient)
 {
     if (_settingsLocked() || _dialog)
         return;
-    _openDialog(
-        new PatientSettingsDialog(*_simulationService->patients().at(std::size_t(patient)), this));
+    _openDialog(new PatientSettingsDialog(_workspace.simulation().patient(patient), this));
 }
 
 void HomePage::_openDeviceSettings(int patient, int device)
 {
     if (_settingsLocked() || _dialog)
         return;
-    Patient &owner = *_simulationService->patients().at(std::size_t(patient));
+    Patient &owner = _workspace.simulation().patient(patient);
     _openDialog(new DeviceSettingsDialog(*owner.devices.at(std::size_t(device)), this));
 }
 
@@ -349,21 +312,10 @@ void HomePage::_openDialog(QDialog *dialog)
     QObject::connect(dialog, &QDialog::finished, this, [this](int result) {
         _dialog = nullptr;
         if (result == QDialog::Accepted)
-            _savePatients();
+            _workspace.savePatients();
         _redraw();
     });
     _dialog = dialog;
     // Modal without a nested event loop: the page goes on redrawing underneath.
     dialog->open();
-}
-
-void HomePage::_savePatients()
-{
-    _settingsService->savePatientsData(patientsDocument(_simulationService->patients()));
-    Q_EMIT patientsSaved();
-}
-
-void HomePage::_showNotice(const QString &text, const QColor &background, int durationMs)
-{
-    NoticeBar::showNotice(this, text, background, durationMs);
 }

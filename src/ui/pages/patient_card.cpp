@@ -214,15 +214,16 @@ void PatientCard::showPatient(const Patient &patient, bool settingsLocked)
     if (_counters->isVisibleTo(this) != running)
         _counters->setVisible(running);
     if (running) {
+        const DeliveryCounts counts = patient.counts();
         setTextIfChanged(_sent,
                          l10n.translate(QStringLiteral("sent")) % QStringLiteral(": ")
-                             % QString::number(patient.totalSent()));
+                             % QString::number(counts.sent));
         setTextIfChanged(_ack,
                          l10n.translate(QStringLiteral("ack")) % QStringLiteral(": ")
-                             % QString::number(patient.totalAck()));
+                             % QString::number(counts.acknowledged));
         setTextIfChanged(_failed,
                          l10n.translate(QStringLiteral("failed")) % QStringLiteral(": ")
-                             % QString::number(patient.totalFailed()));
+                             % QString::number(counts.failed()));
     }
 
     const std::size_t shown = std::min(_chips.size(), patient.devices.size());

@@ -1,14 +1,15 @@
 #include "pages/settings_page.h"
 
 #include "app/theme.h"
-#include "integer_text.h"
 #include "l10n/app_localizations.h"
 #include "services/settings_service.h"
+#include "services/workspace.h"
 #include "widgets/notice_bar.h"
 #include "widgets/outlined_field.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -16,17 +17,37 @@
 
 namespace {
 
-constexpr qint64 fallbackPort = 2575;
-const QStringList protocols = {QStringLiteral("TCP"), QStringLiteral("UDP")};
+constexpr int refusedNoticeMs = 4000;
 
 } // namespace
 
-SettingsPage::SettingsPage(QWidget *parent)
-    : QWidget(parent), _settingsService(std::make_unique<SettingsService>())
+SettingsPage::SettingsPage(Workspace &workspace, QWidget *parent)
+    : QWidget(parent), _workspace(workspace)
 {
     setObjectName(QStringLiteral("settingsPage"));
     _buildForm();
-    _loadSettings();
+    _loadSettings(ipField | portField | protocolField | waitAckField);
+    QObject::connect(&_workspace.settings(), &SettingsService::changed, this,
+                     [this](SettingsService::Key key) {
+                         switch (key) {
+                         case SettingsService::Key::targetIp:
+                             _loadSettings(ipField);
+                             break;
+                         case SettingsService::Key::targetPort:
+                             _loadSettings(portField);
+                             break;
+                         case SettingsService::Key::protocol:
+                             _loadSettings(protocolField);
+                             break;
+                         case SettingsService::Key::waitAck:
+                             _loadSettings(waitAckField);
+                             break;
+                         case SettingsService::Key::patientsData:
+                             break;
+                         }
+                     });
+    QObject::connect(&_workspace, &Workspace::stateChanged, this, &SettingsPage::_showLock);
+    _showLock();
 }
 
 SettingsPage::~SettingsPage() = default;
@@ -44,6 +65,7 @@ void SettingsPage::_buildForm()
     _ipController = new QLineEdit(form);
     _ipController->setObjectName(QStringLiteral("settingsIpField"));
     _ipController->setInputMethodHints(Qt::ImhNone);
+    QObject::connect(_ipController, &QLineEdit::textEdited, this, [this] { _edited |= ipField; });
     column->addWidget(new OutlinedField(l10n.translate(QStringLiteral("targetIp")), _ipController));
     column->addSpacing(16);
 
@@ -51,15 +73,20 @@ void SettingsPage::_buildForm()
     _portController->setObjectName(QStringLiteral("settingsPortField"));
     // A hint for on-screen keyboards only: any character can still be typed.
     _portController->setInputMethodHints(Qt::ImhPreferNumbers);
+    QObject::connect(_portController, &QLineEdit::textEdited, this,
+                     [this] { _edited |= portField; });
     column->addWidget(new OutlinedField(l10n.translate(QStringLiteral("port")), _portController));
     column->addSpacing(16);
 
     _protocolCombo = new QComboBox(form);
     _protocolCombo->setObjectName(QStringLiteral("settingsProtocolCombo"));
-    _protocolCombo->addItems(protocols);
+    for (const Transport transport : {Transport::tcp, Transport::udp})
+        _protocolCombo->addItem(transportText(transport), int(transport));
     _protocolCombo->setCursor(Qt::PointingHandCursor);
-    QObject::connect(_protocolCombo, &QComboBox::activated, this,
-                     [this](int index) { _protocol = _protocolCombo->itemText(index); });
+    QObject::connect(_protocolCombo, &QComboBox::activated, this, [this](int index) {
+        _protocol = Transport(_protocolCombo->itemData(index).toInt());
+        _edited |= protocolField;
+    });
     column->addWidget(
         new OutlinedField(l10n.translate(QStringLiteral("protocol")), _protocolCombo));
     column->addSpacing(16);
@@ -68,8 +95,10 @@ void SettingsPage::_buildForm()
     _waitAckCheck->setObjectName(QStringLiteral("settingsWaitAckCheck"));
     _waitAckCheck->setCursor(Qt::PointingHandCursor);
     _waitAckCheck->setMinimumHeight(48);
-    QObject::connect(_waitAckCheck, &QCheckBox::toggled, this,
-                     [this](bool checked) { _waitForAck = checked; });
+    QObject::connect(_waitAckCheck, &QCheckBox::clicked, this, [this](bool checked) {
+        _waitForAck = checked;
+        _edited |= waitAckField;
+    });
     column->addWidget(_waitAckCheck);
     column->addSpacing(24);
 
@@ -79,6 +108,14 @@ void SettingsPage::_buildForm()
     _saveButton->setCursor(Qt::PointingHandCursor);
     QObject::connect(_saveButton, &QPushButton::clicked, this, &SettingsPage::_saveSettings);
     column->addWidget(_saveButton);
+    column->addSpacing(12);
+
+    _lockHint = new QLabel(l10n.translate(QStringLiteral("targetLocked")), form);
+    _lockHint->setObjectName(QStringLiteral("settingsLockHint"));
+    _lockHint->setFont(theme::font(14));
+    theme::setTextColor(_lockHint, theme::grey());
+    _lockHint->hide();
+    column->addWidget(_lockHint);
     column->addStretch(1);
 
     _showProtocol();
@@ -98,32 +135,55 @@ void SettingsPage::_buildForm()
 
 void SettingsPage::_showProtocol()
 {
-    const int index = _protocolCombo->findText(_protocol);
-    _protocolCombo->setCurrentIndex(index);
+    _protocolCombo->setCurrentIndex(_protocolCombo->findData(int(_protocol)));
 }
 
-void SettingsPage::_loadSettings()
+void SettingsPage::_loadSettings(int fields)
 {
-    const QString ip = _settingsService->getIp();
-    const qint64 port = _settingsService->getPort();
-    const QString protocol = _settingsService->getProtocol();
-    const bool waitAck = _settingsService->getWaitAck();
-
-    _ipController->setText(ip);
-    _portController->setText(QString::number(port));
-    _protocol = protocol;
-    _waitForAck = waitAck;
-    _showProtocol();
-    _waitAckCheck->setChecked(_waitForAck);
+    // A field with an edit the user has not saved keeps it.
+    fields &= ~_edited;
+    SettingsService &settings = _workspace.settings();
+    if (fields & ipField)
+        _ipController->setText(settings.getIp());
+    if (fields & portField)
+        _portController->setText(QString::number(settings.getPort()));
+    if (fields & protocolField) {
+        _protocol = settings.getProtocol();
+        _showProtocol();
+    }
+    if (fields & waitAckField) {
+        _waitForAck = settings.getWaitAck();
+        _waitAckCheck->setChecked(_waitForAck);
+    }
 }
 
 void SettingsPage::_saveSettings()
 {
-    _settingsService->saveIp(_ipController->text());
-    _settingsService->savePort(parseIntegerOr(_portController->text(), fallbackPort));
-    _settingsService->saveProtocol(_protocol);
-    _settingsService->saveWaitAck(_waitForAck);
-    Q_EMIT settingsSaved();
+    if (_workspace.isTargetLocked())
+        return;
+    const Result<quint16> port = ConnectionTarget::parsePortField(_portController->text());
+    if (!port) {
+        NoticeBar::showNotice(this, port.reason(), theme::noticeRed(), refusedNoticeMs);
+        return;
+    }
+    ConnectionTarget target;
+    target.host = _ipController->text();
+    target.port = port.value();
+    target.transport = _protocol;
+    target.waitForAck = _waitForAck;
+    _edited = 0;
+    _workspace.settings().saveTarget(target);
+    // The form shows what was stored, a port text that stood for the default port included.
+    _loadSettings(ipField | portField | protocolField | waitAckField);
 
     NoticeBar::showNotice(this, AppLocalizations::of(this).translate(QStringLiteral("save")));
+}
+
+void SettingsPage::_showLock()
+{
+    const bool locked = _workspace.isTargetLocked();
+    for (QWidget *control : std::initializer_list<QWidget *> {
+             _ipController, _portController, _protocolCombo, _waitAckCheck, _saveButton})
+        control->setEnabled(!locked);
+    _lockHint->setVisible(locked);
 }

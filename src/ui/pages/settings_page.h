@@ -1,43 +1,46 @@
 #pragma once
 
-#include <QWidget>
+#include "services/connection_target.h"
 
-#include <memory>
+#include <QWidget>
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
-class SettingsService;
+class Workspace;
 
-// The second tab: the four connection settings in a form, written to the store on Save. The page
-// has its own SettingsService and its own copy of the values; only the store is shared with the
-// home page.
+// The second tab: the four connection settings in a form, written to the store on Save. The form
+// keeps the user's unsaved edits; a field without one follows the store, whoever changed it.
+// While a run uses the target the form is locked.
 class SettingsPage final : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit SettingsPage(QWidget *parent = nullptr);
+    explicit SettingsPage(Workspace &workspace, QWidget *parent = nullptr);
     ~SettingsPage() override;
 
-Q_SIGNALS:
-    // All four values have been written to the store.
-    void settingsSaved();
-
 private:
+    // The fields, for the edits the user has not saved yet.
+    enum Field { ipField = 1, portField = 2, protocolField = 4, waitAckField = 8 };
+
     void _buildForm();
-    void _loadSettings();
+    void _loadSettings(int fields);
     void _saveSettings();
     void _showProtocol();
+    void _showLock();
 
-    std::unique_ptr<SettingsService> _settingsService;
+    Workspace &_workspace;
     QLineEdit *_ipController = nullptr;
     QLineEdit *_portController = nullptr;
-    QString _protocol = QStringLiteral("TCP");
+    Transport _protocol = Transport::tcp;
     bool _waitForAck = true;
+    int _edited = 0;
 
     QComboBox *_protocolCombo = nullptr;
     QCheckBox *_waitAckCheck = nullptr;
     QPushButton *_saveButton = nullptr;
+    QLabel *_lockHint = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "pages/splash_screen.h"
 
 #include "app/theme.h"
+#include "version.h"
 #include "widgets/busy_indicator.h"
 
 #include <QEasingCurve>
@@ -70,7 +71,7 @@ SplashScreen::SplashScreen(int delayMs, int fadeDurationMs, QWidget *parent)
     busy->setObjectName(QStringLiteral("splashBusyIndicator"));
     column->addWidget(busy, 0, Qt::AlignHCenter);
     column->addSpacing(24);
-    column->addWidget(makeText(QStringLiteral("v1.0.0"), 12,
+    column->addWidget(makeText(u'v' + QLatin1StringView(tessaly::version), 12,
                                theme::withOpacity(theme::white(), 0.6), false, 0, content),
                       0, Qt::AlignHCenter);
 

@@ -48,13 +48,13 @@ DeviceSettingsDialog::~DeviceSettingsDialog() = default;
 void DeviceSettingsDialog::_save()
 {
     const qint64 interval = parseIntegerOr(_intervalController->text(), device.interval);
-    diagnostics::writeLine(QStringLiteral("Saving interval: ") % QString::number(interval)
-                           % u" for " % displayName(device.type));
+    qCInfo(lcUi).noquote() << (QStringLiteral("Saving interval: ") % QString::number(interval)
+                               % u" for " % displayName(device.type));
     if (interval < minimumInterval || interval > maximumInterval) {
         dialogChrome::showNotice(*this, QStringLiteral("Interval must be between 5-600 seconds"));
         return;
     }
     device.interval = interval;
-    diagnostics::writeLine(QStringLiteral("Interval saved: ") % QString::number(interval));
+    qCInfo(lcUi).noquote() << QStringLiteral("Interval saved: ") % QString::number(interval);
     accept();
 }

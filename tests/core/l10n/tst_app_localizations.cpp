@@ -138,6 +138,7 @@ void TestAppLocalizations::englishColumn_data()
         {"seconds", u"seconds"_s},
         {"language", u"Language"_s},
         {"contactForPro", u"Contact us for the Pro version"_s},
+        {"targetLocked", u"Stop the simulation to change the target"_s},
     };
     int position = 0;
     for (const auto &[key, text] : rows) {
@@ -154,7 +155,7 @@ void TestAppLocalizations::englishColumn()
 
     const AppLocalizations::Column *english = findColumn(u"en"_s);
     QVERIFY(english);
-    QCOMPARE(english->size(), std::size_t(44));
+    QCOMPARE(english->size(), std::size_t(45));
     QCOMPARE(english->at(std::size_t(position)).first, key);
     QCOMPARE(english->at(std::size_t(position)).second, text);
     QCOMPARE(AppLocalizations(u"en"_s).translate(key), text);

@@ -68,7 +68,7 @@ void TestReadings::defaultPatientSet()
         QVERIFY(device.isEnabled);
         QVERIFY(!device.isRunning);
         QVERIFY(!device.timer);
-        QCOMPARE(device.sentCount + device.ackCount + device.failedCount, 0);
+        QCOMPARE(device.counts, DeliveryCounts());
     }
     // Outside the default set a device starts disabled.
     QVERIFY(!createDevice(DeviceType::monitor)->isEnabled);

@@ -48,12 +48,15 @@ private:
 void TstPatientDocument::init()
 {
     _lines.clear();
-    diagnostics::setSink([this](const QString &line) { _lines.append(line); });
+    diagnostics::install([this](const QString &line, QLatin1StringView category) {
+        QCOMPARE(category, QLatin1StringView("tessaly.settings"));
+        _lines.append(line);
+    });
 }
 
 void TstPatientDocument::cleanup()
 {
-    diagnostics::setSink({});
+    diagnostics::uninstall();
 }
 
 void TstPatientDocument::documentOfDefaultSet_data()
@@ -73,7 +76,7 @@ void TstPatientDocument::documentOfDefaultSet()
         for (const auto &device : patients[0]->devices) {
             device->isEnabled = false;
             device->isRunning = true;
-            device->sentCount = 12;
+            device->counts.sent = 12;
             generateHL7Message(*device, *patients[0]);
         }
     }
@@ -218,7 +221,7 @@ void TstPatientDocument::restore()
             QVERIFY(device->isEnabled);
             QVERIFY(!device->isRunning);
             QVERIFY(!device->timer);
-            QCOMPARE(device->sentCount, qint64(0));
+            QCOMPARE(device->counts, DeliveryCounts());
         }
     }
 }

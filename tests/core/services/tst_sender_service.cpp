@@ -1,4 +1,5 @@
 #include "diagnostics_capture.h"
+#include "hl7/device_message.h"
 #include "mllp_test_server.h"
 #include "services/sender_service.h"
 #include "udp_test_receiver.h"
@@ -18,13 +19,24 @@ using namespace std::chrono_literals;
 namespace {
 
 const QString localHost = QStringLiteral("127.0.0.1");
-const QString tcp = QStringLiteral("TCP");
-const QString udp = QStringLiteral("UDP");
+constexpr Transport tcp = Transport::tcp;
+constexpr Transport udp = Transport::udp;
 
-QString message(const QString &controlId)
+// A message of the given text; the control id is what the sender matches replies with.
+DeviceMessage textMessage(const QString &text, const QString &controlId = {})
 {
-    return QStringLiteral("MSH|^~\\&|MONITOR|ICU|MORLENT|HOSPITAL|20250101120000||ORU^R01|")
-        % controlId % QStringLiteral("|P|2.5\rPID|1||P001");
+    DeviceMessage message;
+    message.text = text;
+    message.controlId = controlId;
+    return message;
+}
+
+DeviceMessage message(const QString &controlId)
+{
+    return textMessage(
+        QStringLiteral("MSH|^~\\&|MONITOR|ICU|MORLENT|HOSPITAL|20250101120000||ORU^R01|")
+            % controlId % QStringLiteral("|P|2.5\rPID|1||P001"),
+        controlId);
 }
 
 QByteArray frameOf(const QString &text)
@@ -40,12 +52,24 @@ quint16 freePort()
     return probe.serverPort();
 }
 
+ConnectionTarget targetOf(const QString &host, quint16 port, Transport transport,
+                          bool waitForAck = true)
+{
+    ConnectionTarget target;
+    target.host = host;
+    target.port = port;
+    target.transport = transport;
+    target.waitForAck = waitForAck;
+    return target;
+}
+
 // Runs connect and waits for its result; nullopt when none came in time.
-std::optional<bool> connectAndWait(SenderService &sender, const QString &host, qint64 port,
-                                   const QString &protocol, bool waitForAck = true)
+std::optional<bool> connectAndWait(SenderService &sender, const QString &host, quint16 port,
+                                   Transport transport, bool waitForAck = true)
 {
     std::optional<bool> result;
-    sender.connect(host, port, protocol, waitForAck, [&result](bool ok) { result = ok; });
+    sender.connect(targetOf(host, port, transport, waitForAck),
+                   [&result](const Result<> &outcome) { result = outcome.isOk(); });
     (void)QTest::qWaitFor([&result] { return result.has_value(); }, 5000);
     return result;
 }
@@ -56,12 +80,22 @@ QString attemptLine(const QString &host, qint64 port)
         % QStringLiteral("...");
 }
 
-// "M1+" for an acknowledgement of M1, "M1-" for a negative one.
+Settlement settlementAt(const QSignalSpy &spy, qsizetype index)
+{
+    return spy.at(index).at(0).value<Settlement>();
+}
+
+// "M1+" for an acknowledgement of M1, "M1-" for a rejection, "M1?" for an unanswered message.
 QStringList repliesOf(const QSignalSpy &spy)
 {
     QStringList replies;
-    for (const QList<QVariant> &arguments : spy)
-        replies << arguments.at(0).toString() + (arguments.at(1).toBool() ? u'+' : u'-');
+    for (qsizetype i = 0; i < spy.size(); ++i) {
+        const Settlement settlement = settlementAt(spy, i);
+        const QChar mark = settlement.outcome == MessageOutcome::acknowledged ? u'+'
+            : settlement.outcome == MessageOutcome::rejected                  ? u'-'
+                                                                              : u'?';
+        replies << settlement.controlId + mark;
+    }
     return replies;
 }
 
@@ -101,9 +135,6 @@ private Q_SLOTS:
     void connectClosesTheOpenTransport();
     void udpResolvesHostNamesAtConnect();
 
-    void messageControlId_data();
-    void messageControlId();
-
 private:
     std::optional<DiagnosticsCapture> _lines;
 };
@@ -120,7 +151,7 @@ void TestSenderService::cleanup()
 
 void TestSenderService::writesOneFramePerMessage_data()
 {
-    QTest::addColumn<QString>("protocol");
+    QTest::addColumn<Transport>("protocol");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QByteArrayList>("frames");
 
@@ -130,8 +161,8 @@ void TestSenderService::writesOneFramePerMessage_data()
     const QByteArray eAcute("\x0b\xe9\x1c\x0d");
     const QByteArray de("\x0b"
                         "de\x1c\x0d");
-    for (const QString &protocol : {tcp, udp}) {
-        const QByteArray name = protocol.toLatin1();
+    for (const Transport protocol : {tcp, udp}) {
+        const QByteArray name = transportText(protocol).toLatin1();
         QTest::newRow(QByteArray(name + " abc").constData())
             << protocol << QStringList {QStringLiteral("abc")} << QByteArrayList {abc};
         QTest::newRow(QByteArray(name + " empty").constData())
@@ -146,7 +177,7 @@ void TestSenderService::writesOneFramePerMessage_data()
 
 void TestSenderService::writesOneFramePerMessage()
 {
-    QFETCH(QString, protocol);
+    QFETCH(Transport, protocol);
     QFETCH(QStringList, messages);
     QFETCH(QByteArrayList, frames);
 
@@ -159,7 +190,7 @@ void TestSenderService::writesOneFramePerMessage()
     SenderService sender;
     QCOMPARE(connectAndWait(sender, localHost, port, protocol), true);
     for (const QString &text : messages)
-        QVERIFY(sender.sendMessage(text));
+        QVERIFY(sender.sendMessage(textMessage(text)));
 
     if (protocol == tcp)
         QTRY_COMPARE(server.bytesOfConnection(0), frames.join());
@@ -173,7 +204,7 @@ void TestSenderService::writesOneFramePerMessage()
 
 void TestSenderService::refusesUnencodableMessageAlone_data()
 {
-    QTest::addColumn<QString>("protocol");
+    QTest::addColumn<Transport>("protocol");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("line");
 
@@ -188,7 +219,7 @@ void TestSenderService::refusesUnencodableMessageAlone_data()
 
 void TestSenderService::refusesUnencodableMessageAlone()
 {
-    QFETCH(QString, protocol);
+    QFETCH(Transport, protocol);
     QFETCH(QString, text);
     QFETCH(QString, line);
 
@@ -203,13 +234,17 @@ void TestSenderService::refusesUnencodableMessageAlone()
     QSignalSpy connection(&sender, &SenderService::connectionChanged);
     _lines->clear();
 
-    QVERIFY(!sender.sendMessage(message(QStringLiteral("BAD")) + text));
+    DeviceMessage bad = message(QStringLiteral("BAD"));
+    bad.text += text;
+    const Result<SendReceipt> refused = sender.sendMessage(bad);
+    QVERIFY(!refused);
+    QCOMPARE(QStringLiteral("Send error: ") + refused.reason(), line);
     QCOMPARE(_lines->lines(), QStringList {line});
     QVERIFY(sender.isConnected());
     QCOMPARE(sender.pendingAcks(), 0);
 
     // Nothing of the refused message went out, and the connection carries the next one.
-    QVERIFY(sender.sendMessage(QStringLiteral("abc")));
+    QVERIFY(sender.sendMessage(textMessage(QStringLiteral("abc"))));
     if (protocol == tcp) {
         QTRY_COMPARE(server.bytesOfConnection(0), frameOf(QStringLiteral("abc")));
         QCOMPARE(server.connectionCount(), 1);
@@ -278,7 +313,7 @@ void TestSenderService::readsReplyFramesFromTheStream()
     sender.onAckReceived = [&callbacks](bool positive) {
         callbacks << positive;
     };
-    QSignalSpy replySpy(&sender, &SenderService::replyReceived);
+    QSignalSpy replySpy(&sender, &SenderService::messageSettled);
     QCOMPARE(connectAndWait(sender, localHost, server.port(), tcp), true);
     for (const char *id : {"M1", "M2", "M3"})
         QVERIFY(sender.sendMessage(message(QString::fromLatin1(id))));
@@ -332,15 +367,16 @@ void TestSenderService::classifiesRepliesByAcknowledgementCode()
     sender.onAckReceived = [&callbacks](bool value) {
         callbacks << value;
     };
-    QSignalSpy replySpy(&sender, &SenderService::replyReceived);
+    QSignalSpy replySpy(&sender, &SenderService::messageSettled);
     QCOMPARE(connectAndWait(sender, localHost, server.port(), tcp), true);
     QVERIFY(sender.sendMessage(message(QStringLiteral("M1"))));
     QTRY_COMPARE(server.received().size(), 1);
 
     server.writeToClients(reply);
     QTRY_COMPARE(replySpy.count(), 1);
-    QCOMPARE(replySpy.at(0).at(0).toString(), QStringLiteral("M1"));
-    QCOMPARE(replySpy.at(0).at(1).toBool(), positive);
+    QCOMPARE(settlementAt(replySpy, 0).controlId, QStringLiteral("M1"));
+    QCOMPARE(settlementAt(replySpy, 0).outcome,
+             positive ? MessageOutcome::acknowledged : MessageOutcome::rejected);
     QCOMPARE(callbacks, QList<bool> {positive});
     QCOMPARE(sender.pendingAcks(), 0);
 }
@@ -354,7 +390,7 @@ void TestSenderService::ignoresReplyWithNothingOutstanding()
     sender.onAckReceived = [&callbacks](bool) {
         ++callbacks;
     };
-    QSignalSpy replySpy(&sender, &SenderService::replyReceived);
+    QSignalSpy replySpy(&sender, &SenderService::messageSettled);
     QCOMPARE(connectAndWait(sender, localHost, server.port(), tcp), true);
     QTRY_COMPARE(server.connectionCount(), 1);
 
@@ -376,7 +412,7 @@ void TestSenderService::ignoresReplyWithNothingOutstanding()
 
 void TestSenderService::countsNothingWithoutWaitingOrOnUdp_data()
 {
-    QTest::addColumn<QString>("protocol");
+    QTest::addColumn<Transport>("protocol");
     QTest::addColumn<bool>("waitForAck");
 
     QTest::newRow("TCP without waiting") << tcp << false;
@@ -385,7 +421,7 @@ void TestSenderService::countsNothingWithoutWaitingOrOnUdp_data()
 
 void TestSenderService::countsNothingWithoutWaitingOrOnUdp()
 {
-    QFETCH(QString, protocol);
+    QFETCH(Transport, protocol);
     QFETCH(bool, waitForAck);
 
     MllpTestServer server;
@@ -398,7 +434,7 @@ void TestSenderService::countsNothingWithoutWaitingOrOnUdp()
     sender.onAckReceived = [&callbacks](bool) {
         ++callbacks;
     };
-    QSignalSpy replySpy(&sender, &SenderService::replyReceived);
+    QSignalSpy replySpy(&sender, &SenderService::messageSettled);
     QCOMPARE(connectAndWait(sender, localHost, protocol == tcp ? server.port() : receiver.port(),
                             protocol, waitForAck),
              true);
@@ -416,28 +452,23 @@ void TestSenderService::countsNothingWithoutWaitingOrOnUdp()
 
 void TestSenderService::failedAttemptWritesItsLines_data()
 {
-    QTest::addColumn<QString>("protocol");
+    QTest::addColumn<Transport>("protocol");
     QTest::addColumn<QString>("host");
-    QTest::addColumn<qint64>("port"); // 0: a port where nothing listens
+    QTest::addColumn<int>("port"); // 0: a port where nothing listens
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("TCP refused") << tcp << localHost << qint64(0)
-                                 << QStringLiteral("Connection refused");
-    QTest::newRow("TCP port too large")
-        << tcp << localHost << qint64(65536) << QStringLiteral("Port 65536 is outside 0 to 65535");
-    QTest::newRow("UDP negative port")
-        << udp << localHost << qint64(-1) << QStringLiteral("Port -1 is outside 0 to 65535");
-    QTest::newRow("UDP invalid name") << udp << QStringLiteral("no such host") << qint64(2575)
-                                      << QStringLiteral("Invalid hostname");
+    QTest::newRow("TCP refused") << tcp << localHost << 0 << QStringLiteral("Connection refused");
+    QTest::newRow("UDP invalid name")
+        << udp << QStringLiteral("no such host") << 2575 << QStringLiteral("Invalid hostname");
     QTest::newRow("UDP empty host")
-        << udp << QString() << qint64(2575) << QStringLiteral("No host name given");
+        << udp << QString() << 2575 << QStringLiteral("No host name given");
 }
 
 void TestSenderService::failedAttemptWritesItsLines()
 {
-    QFETCH(QString, protocol);
+    QFETCH(Transport, protocol);
     QFETCH(QString, host);
-    QFETCH(qint64, port);
+    QFETCH(int, port);
     QFETCH(QString, reason);
     if (port == 0)
         port = freePort();
@@ -449,7 +480,13 @@ void TestSenderService::failedAttemptWritesItsLines()
         callbacks << connected;
     };
 
-    QCOMPARE(connectAndWait(sender, host, port, protocol), false);
+    std::optional<Result<>> result;
+    sender.connect(targetOf(host, quint16(port), protocol),
+                   [&result](const Result<> &outcome) { result = outcome; });
+    QTRY_VERIFY(result.has_value());
+    QVERIFY(!result->isOk());
+    QCOMPARE(result->reason(), reason);
+    QCOMPARE(sender.lastError(), reason);
     QCOMPARE(_lines->lines(),
              (QStringList {attemptLine(host, port), QStringLiteral("Connection failed: ") + reason,
                            QStringLiteral("Scheduling reconnect...")}));
@@ -459,7 +496,7 @@ void TestSenderService::failedAttemptWritesItsLines()
     QVERIFY(sender.isReconnecting());
     QVERIFY(!sender.tcpSocket());
     QVERIFY(!sender.udpSocket());
-    QVERIFY(!sender.sendMessage(QStringLiteral("abc")));
+    QVERIFY(!sender.sendMessage(textMessage(QStringLiteral("abc"))));
 }
 
 void TestSenderService::retriesAfterTheReconnectionDelay()
@@ -487,7 +524,7 @@ void TestSenderService::retriesAfterTheReconnectionDelay()
         (QStringList {attemptLine(localHost, port), QStringLiteral("Connected successfully!")}));
     QCOMPARE(callbacks, (QList<bool> {false, true}));
     QVERIFY(!sender.isReconnecting());
-    QVERIFY(sender.sendMessage(QStringLiteral("abc")));
+    QVERIFY(sender.sendMessage(textMessage(QStringLiteral("abc"))));
     QTRY_COMPARE(server.payloads(), QByteArrayList {"abc"});
 }
 
@@ -501,8 +538,7 @@ void TestSenderService::peerClosingDropsOutstandingAndReconnects()
     sender.onConnectionChanged = [&callbacks](bool connected) {
         callbacks << connected;
     };
-    QSignalSpy dropped(&sender, &SenderService::outstandingDropped);
-    QSignalSpy replySpy(&sender, &SenderService::replyReceived);
+    QSignalSpy replySpy(&sender, &SenderService::messageSettled);
     QCOMPARE(connectAndWait(sender, localHost, server.port(), tcp), true);
     QVERIFY(sender.sendMessage(message(QStringLiteral("M1"))));
     QTRY_COMPARE(server.received().size(), 1);
@@ -515,8 +551,9 @@ void TestSenderService::peerClosingDropsOutstandingAndReconnects()
              (QStringList {QStringLiteral("Socket closed by remote"),
                            QStringLiteral("Disconnection detected!"),
                            QStringLiteral("Scheduling reconnect in 5 seconds...")}));
-    QCOMPARE(dropped.count(), 1);
-    QCOMPARE(dropped.at(0).at(0).toStringList(), QStringList {QStringLiteral("M1")});
+    QCOMPARE(repliesOf(replySpy), QStringList {QStringLiteral("M1?")});
+    QCOMPARE(settlementAt(replySpy, 0).reason, QStringLiteral("Connection lost"));
+    replySpy.clear();
     QCOMPARE(sender.pendingAcks(), 0);
     QVERIFY(!sender.tcpSocket());
     QVERIFY(sender.isReconnecting());
@@ -565,8 +602,8 @@ void TestSenderService::disconnectAbandonsAnAttemptUnderWay()
     SenderService sender;
     std::optional<bool> result;
     // A name is looked up asynchronously, so the attempt is still under way here.
-    sender.connect(QStringLiteral("localhost"), receiver.port(), udp, true,
-                   [&result](bool ok) { result = ok; });
+    sender.connect(targetOf(QStringLiteral("localhost"), receiver.port(), udp),
+                   [&result](const Result<> &outcome) { result = outcome.isOk(); });
     sender.disconnect();
     QTRY_COMPARE(result, std::optional<bool>(false));
     QTest::qWait(50);
@@ -610,20 +647,20 @@ void TestSenderService::disconnectIsRepeatable()
 void TestSenderService::sendBeforeConnectFailsQuietly()
 {
     SenderService sender;
-    QVERIFY(!sender.sendMessage(QStringLiteral("abc")));
+    QVERIFY(!sender.sendMessage(textMessage(QStringLiteral("abc"))));
     QCOMPARE(_lines->lines(), QStringList {});
 }
 
 void TestSenderService::connectClosesTheOpenTransport_data()
 {
-    QTest::addColumn<QString>("protocol");
+    QTest::addColumn<Transport>("protocol");
     QTest::newRow("TCP") << tcp;
     QTest::newRow("UDP") << udp;
 }
 
 void TestSenderService::connectClosesTheOpenTransport()
 {
-    QFETCH(QString, protocol);
+    QFETCH(Transport, protocol);
 
     MllpTestServer server;
     UdpTestReceiver receiver;
@@ -640,7 +677,7 @@ void TestSenderService::connectClosesTheOpenTransport()
     QCOMPARE(connectAndWait(sender, localHost, port, protocol), true);
     QTRY_VERIFY(!first);
     QVERIFY(sender.isConnected());
-    QVERIFY(sender.sendMessage(QStringLiteral("abc")));
+    QVERIFY(sender.sendMessage(textMessage(QStringLiteral("abc"))));
     if (protocol == tcp) {
         QTRY_COMPARE(server.connectionCount(), 2);
         QTRY_COMPARE(server.openConnectionCount(), 1);
@@ -656,42 +693,10 @@ void TestSenderService::udpResolvesHostNamesAtConnect()
     QVERIFY(receiver.bind());
     SenderService sender;
     QCOMPARE(connectAndWait(sender, QStringLiteral("localhost"), receiver.port(), udp), true);
-    QVERIFY(sender.sendMessage(QStringLiteral("abc")));
+    QVERIFY(sender.sendMessage(textMessage(QStringLiteral("abc"))));
     QTRY_COMPARE(receiver.datagrams(), QByteArrayList {frameOf(QStringLiteral("abc"))});
     QCOMPARE(_lines->lines(),
              QStringList {attemptLine(QStringLiteral("localhost"), receiver.port())});
-}
-
-void TestSenderService::messageControlId_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("controlId");
-
-    QTest::newRow("message") << message(QStringLiteral("MSG1734000000000"))
-                             << QStringLiteral("MSG1734000000000");
-    QTest::newRow("single segment")
-        << QStringLiteral("MSH|^~\\&|A|B|C|D|T||ORU^R01|X7|P|2.5") << QStringLiteral("X7");
-    QTest::newRow("other separator")
-        << QStringLiteral("MSH#^~\\&#A#B#C#D#T##ORU^R01#X8#P") << QStringLiteral("X8");
-    QTest::newRow("line feed ends the segment")
-        << QStringLiteral("MSH|^~\\&|A|B|C|D|T||ORU^R01|X9\nPID|1") << QStringLiteral("X9");
-    QTest::newRow("control id is the last field")
-        << QStringLiteral("MSH|^~\\&|A|B|C|D|T||ORU^R01|X10") << QStringLiteral("X10");
-    QTest::newRow("empty control id")
-        << QStringLiteral("MSH|^~\\&|A|B|C|D|T||ORU^R01||P") << QString();
-    QTest::newRow("nine fields only")
-        << QStringLiteral("MSH|^~\\&|A|B|C|D|T||ORU^R01") << QString();
-    QTest::newRow("too few fields")
-        << QStringLiteral("MSH|^~\\&|A|B\rPID|1||X|Y|Z|W|V|U|T") << QString();
-    QTest::newRow("not a message") << QStringLiteral("abc") << QString();
-    QTest::newRow("empty") << QString() << QString();
-}
-
-void TestSenderService::messageControlId()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, controlId);
-    QCOMPARE(SenderService::messageControlId(text), controlId);
 }
 
 QTEST_GUILESS_MAIN(TestSenderService)

@@ -1,6 +1,9 @@
+#include "diagnostics_capture.h"
 #include "services/settings_service.h"
 
 #include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,6 +31,8 @@ private Q_SLOTS:
     void roundTripWaitAck();
     void handEditedStore_data();
     void handEditedStore();
+    void eachUnusableValueIsSaidOnce();
+    void changedFollowsWhatTheStoreHolds();
 
 private:
     QString storePath() const { return _dir->filePath(QStringLiteral("store.ini")); }
@@ -61,8 +66,8 @@ void TstSettingsService::freshStoreGivesDefaults()
 {
     SettingsService service(storePath());
     QCOMPARE(service.getIp(), QStringLiteral("192.168.1.100"));
-    QCOMPARE(service.getPort(), qint64(2575));
-    QCOMPARE(service.getProtocol(), QStringLiteral("TCP"));
+    QCOMPARE(service.getPort(), quint16(2575));
+    QCOMPARE(service.getProtocol(), Transport::tcp);
     QCOMPARE(service.getWaitAck(), true);
     QCOMPARE(service.getPatientsData(), QString());
 }
@@ -76,12 +81,12 @@ void TstSettingsService::twoServicesShareTheStore()
 
     home.saveIp(QStringLiteral("10.1.2.3"));
     home.savePort(6661);
-    home.saveProtocol(QStringLiteral("UDP"));
+    home.saveProtocol(Transport::udp);
     home.saveWaitAck(false);
     home.savePatientsData(QStringLiteral("{\"patients\":[]}"));
     QCOMPARE(settings.getIp(), QStringLiteral("10.1.2.3"));
-    QCOMPARE(settings.getPort(), qint64(6661));
-    QCOMPARE(settings.getProtocol(), QStringLiteral("UDP"));
+    QCOMPARE(settings.getPort(), quint16(6661));
+    QCOMPARE(settings.getProtocol(), Transport::udp);
     QCOMPARE(settings.getWaitAck(), false);
     QCOMPARE(settings.getPatientsData(), QStringLiteral("{\"patients\":[]}"));
 
@@ -105,9 +110,9 @@ void TstSettingsService::defaultPathSeam()
 {
     SettingsService::setDefaultSettingsFilePath(storePath());
     SettingsService byDefault;
-    byDefault.saveProtocol(QStringLiteral("UDP"));
+    byDefault.saveProtocol(Transport::udp);
     SettingsService::setDefaultSettingsFilePath(unusedPath());
-    QCOMPARE(SettingsService(storePath()).getProtocol(), QStringLiteral("UDP"));
+    QCOMPARE(SettingsService(storePath()).getProtocol(), Transport::udp);
 }
 
 void TstSettingsService::roundTripText_data()
@@ -126,10 +131,6 @@ void TstSettingsService::roundTripText_data()
                                        << "";
     QTest::newRow("ip, leading blanks and @") << "target_ip"
                                               << "  @host  ";
-    QTest::newRow("protocol") << "protocol"
-                              << "UDP";
-    QTest::newRow("protocol, empty is kept") << "protocol"
-                                             << "";
     QTest::newRow("document") << "patients_data" << document;
     QTest::newRow("document, line breaks") << "patients_data"
                                            << "a\nb\r\n=c;#d";
@@ -143,34 +144,27 @@ void TstSettingsService::roundTripText()
         SettingsService writer(storePath());
         if (key == u"target_ip")
             writer.saveIp(value);
-        else if (key == u"protocol")
-            writer.saveProtocol(value);
         else
             writer.savePatientsData(value);
     }
     SettingsService reader(storePath());
-    const QString read = key == u"target_ip" ? reader.getIp()
-        : key == u"protocol"                 ? reader.getProtocol()
-                                             : reader.getPatientsData();
+    const QString read = key == u"target_ip" ? reader.getIp() : reader.getPatientsData();
     QCOMPARE(read, value);
 }
 
 void TstSettingsService::roundTripPort_data()
 {
-    QTest::addColumn<qint64>("port");
-    QTest::newRow("typical") << qint64(6661);
-    QTest::newRow("zero") << qint64(0);
-    QTest::newRow("negative") << qint64(-1);
-    QTest::newRow("above 65535") << qint64(70000);
-    QTest::newRow("largest") << std::numeric_limits<qint64>::max();
-    QTest::newRow("smallest") << std::numeric_limits<qint64>::min();
+    QTest::addColumn<int>("port");
+    QTest::newRow("typical") << 6661;
+    QTest::newRow("lowest") << 1;
+    QTest::newRow("highest") << 65535;
 }
 
 void TstSettingsService::roundTripPort()
 {
-    QFETCH(qint64, port);
-    SettingsService(storePath()).savePort(port);
-    QCOMPARE(SettingsService(storePath()).getPort(), port);
+    QFETCH(int, port);
+    SettingsService(storePath()).savePort(quint16(port));
+    QCOMPARE(SettingsService(storePath()).getPort(), quint16(port));
 }
 
 void TstSettingsService::roundTripWaitAck_data()
@@ -191,44 +185,158 @@ void TstSettingsService::roundTripWaitAck()
 void TstSettingsService::handEditedStore_data()
 {
     QTest::addColumn<QByteArray>("line");
-    QTest::addColumn<qint64>("port");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<int>("transport");
     QTest::addColumn<bool>("waitAck");
+    QTest::addColumn<QString>("patients");
+    // The one diagnostic line the reading gives, or none.
+    QTest::addColumn<QString>("diagnostic");
 
-    // Port text is read with the shared integer rule; anything it refuses gives 2575.
-    QTest::newRow("port decimal") << QByteArray("target_port=8080") << qint64(8080) << true;
-    QTest::newRow("port blanks") << QByteArray("target_port=  +8080  ") << qint64(8080) << true;
-    QTest::newRow("port hex") << QByteArray("target_port=0x10") << qint64(16) << true;
-    QTest::newRow("port letters") << QByteArray("target_port=abc") << qint64(2575) << true;
-    QTest::newRow("port trailing") << QByteArray("target_port=80x") << qint64(2575) << true;
-    QTest::newRow("port real") << QByteArray("target_port=80.5") << qint64(2575) << true;
-    QTest::newRow("port empty") << QByteArray("target_port=") << qint64(2575) << true;
-    QTest::newRow("port too large")
-        << QByteArray("target_port=9223372036854775808") << qint64(2575) << true;
-    QTest::newRow("port list") << QByteArray("target_port=1, 2") << qint64(2575) << true;
-    // wait_ack accepts true/false in any case and 1/0; anything else gives true.
-    QTest::newRow("ack false") << QByteArray("wait_ack=false") << qint64(2575) << false;
-    QTest::newRow("ack FALSE") << QByteArray("wait_ack=FALSE") << qint64(2575) << false;
-    QTest::newRow("ack 0") << QByteArray("wait_ack=0") << qint64(2575) << false;
-    QTest::newRow("ack True") << QByteArray("wait_ack=True") << qint64(2575) << true;
-    QTest::newRow("ack 1") << QByteArray("wait_ack=1") << qint64(2575) << true;
-    QTest::newRow("ack maybe") << QByteArray("wait_ack=maybe") << qint64(2575) << true;
-    QTest::newRow("ack no") << QByteArray("wait_ack=no") << qint64(2575) << true;
-    QTest::newRow("ack empty") << QByteArray("wait_ack=") << qint64(2575) << true;
+    const int tcp = int(Transport::tcp);
+    const int udp = int(Transport::udp);
+    // A port is read with the shared integer rule and must lie from 1 to 65535.
+    QTest::newRow("port decimal") << QByteArray("target_port=8080") << 8080 << tcp << true
+                                  << QString() << QString();
+    QTest::newRow("port blanks") << QByteArray("target_port=  +8080  ") << 8080 << tcp << true
+                                 << QString() << QString();
+    QTest::newRow("port hex") << QByteArray("target_port=0x10") << 16 << tcp << true << QString()
+                              << QString();
+    QTest::newRow("port letters")
+        << QByteArray("target_port=abc") << 2575 << tcp << true << QString()
+        << R"(Stored target_port "abc" is not a port from 1 to 65535; using 2575)";
+    QTest::newRow("port zero")
+        << QByteArray("target_port=0") << 2575 << tcp << true << QString()
+        << R"(Stored target_port "0" is not a port from 1 to 65535; using 2575)";
+    QTest::newRow("port above 65535")
+        << QByteArray("target_port=99999999999") << 2575 << tcp << true << QString()
+        << R"(Stored target_port "99999999999" is not a port from 1 to 65535; using 2575)";
+    QTest::newRow("port negative")
+        << QByteArray("target_port=-5") << 2575 << tcp << true << QString()
+        << R"(Stored target_port "-5" is not a port from 1 to 65535; using 2575)";
+    QTest::newRow("port empty")
+        << QByteArray("target_port=") << 2575 << tcp << true << QString()
+        << R"(Stored target_port "" is not a port from 1 to 65535; using 2575)";
+    QTest::newRow("port list")
+        << QByteArray("target_port=1, 2") << 2575 << tcp << true << QString()
+        << "Stored target_port is a list of 2 values, not one (quote a value that holds commas); "
+           "using 2575";
+    // The transport is TCP or UDP in any case; anything else is TCP, said once.
+    QTest::newRow("protocol UDP") << QByteArray("protocol=UDP") << 2575 << udp << true << QString()
+                                  << QString();
+    QTest::newRow("protocol udp") << QByteArray("protocol=udp") << 2575 << udp << true << QString()
+                                  << QString();
+    QTest::newRow("protocol tcp") << QByteArray("protocol=tcp") << 2575 << tcp << true << QString()
+                                  << QString();
+    QTest::newRow("protocol SCTP")
+        << QByteArray("protocol=SCTP") << 2575 << tcp << true << QString()
+        << R"(Stored protocol "SCTP" is not TCP or UDP; using TCP)";
+    QTest::newRow("protocol empty") << QByteArray("protocol=") << 2575 << tcp << true << QString()
+                                    << R"(Stored protocol "" is not TCP or UDP; using TCP)";
+    // wait_ack accepts true/false in any case and 1/0; anything else gives true, said once.
+    QTest::newRow("ack false") << QByteArray("wait_ack=false") << 2575 << tcp << false << QString()
+                               << QString();
+    QTest::newRow("ack FALSE") << QByteArray("wait_ack=FALSE") << 2575 << tcp << false << QString()
+                               << QString();
+    QTest::newRow("ack 0") << QByteArray("wait_ack=0") << 2575 << tcp << false << QString()
+                           << QString();
+    QTest::newRow("ack True") << QByteArray("wait_ack=True") << 2575 << tcp << true << QString()
+                              << QString();
+    QTest::newRow("ack 1") << QByteArray("wait_ack=1") << 2575 << tcp << true << QString()
+                           << QString();
+    QTest::newRow("ack maybe")
+        << QByteArray("wait_ack=maybe") << 2575 << tcp << true << QString()
+        << R"(Stored wait_ack "maybe" is not true, false, 1 or 0; using true)";
+    QTest::newRow("ack with a control character")
+        << QByteArray("wait_ack=\"no\\x1b[2J\"") << 2575 << tcp << true << QString()
+        << R"(Stored wait_ack "no\x1b[2J" is not true, false, 1 or 0; using true)";
+    // A document saved by hand without its quotes comes back from QSettings as a list.
+    QTest::newRow("patients without quotes")
+        << QByteArray(R"(patients_data={"patients":[{"id":"P001","name":"A"}]})") << 2575 << tcp
+        << true << QString()
+        << "Stored patients_data is a list of 2 values, not one (quote a value that holds "
+           "commas); using the default patients";
+    QTest::newRow("patients quoted")
+        << QByteArray(R"(patients_data="{\"patients\":[{\"id\":\"P001\",\"name\":\"A\"}]}")")
+        << 2575 << tcp << true << QStringLiteral(R"({"patients":[{"id":"P001","name":"A"}]})")
+        << QString();
 }
 
 void TstSettingsService::handEditedStore()
 {
     QFETCH(QByteArray, line);
-    QFETCH(qint64, port);
+    QFETCH(int, port);
+    QFETCH(int, transport);
     QFETCH(bool, waitAck);
+    QFETCH(QString, patients);
+    QFETCH(QString, diagnostic);
     {
         QFile file(storePath());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[General]\n" + line + '\n');
     }
+    DiagnosticsCapture lines;
     SettingsService service(storePath());
-    QCOMPARE(service.getPort(), port);
-    QCOMPARE(service.getWaitAck(), waitAck);
+    const ConnectionTarget target = service.target();
+    QCOMPARE(target.port, quint16(port));
+    QCOMPARE(target.transport, Transport(transport));
+    QCOMPARE(target.waitForAck, waitAck);
+    QCOMPARE(service.getPatientsData(), patients);
+    QCOMPARE(lines.lines(), diagnostic.isEmpty() ? QStringList() : QStringList {diagnostic});
+    if (!diagnostic.isEmpty())
+        QCOMPARE(lines.categories(), QStringList {QStringLiteral("tessaly.settings")});
+}
+
+void TstSettingsService::eachUnusableValueIsSaidOnce()
+{
+    {
+        QFile file(storePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nprotocol=SCTP\n");
+    }
+    DiagnosticsCapture lines;
+    SettingsService service(storePath());
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(service.getProtocol(), Transport::tcp);
+    QCOMPARE(lines.take().size(), 1);
+    // A different unusable value is news again; a good one says nothing.
+    {
+        QSettings edit(storePath(), QSettings::IniFormat);
+        edit.setValue(QStringLiteral("protocol"), QStringLiteral("QUIC"));
+    }
+    SettingsService again(storePath());
+    QCOMPARE(again.getProtocol(), Transport::tcp);
+    QCOMPARE(again.getProtocol(), Transport::tcp);
+    QCOMPARE(lines.take(), QStringList {R"(Stored protocol "QUIC" is not TCP or UDP; using TCP)"});
+    again.saveProtocol(Transport::udp);
+    QCOMPARE(again.getProtocol(), Transport::udp);
+    QVERIFY(lines.lines().isEmpty());
+}
+
+void TstSettingsService::changedFollowsWhatTheStoreHolds()
+{
+    SettingsService service(storePath());
+    QSignalSpy changed(&service, &SettingsService::changed);
+    ConnectionTarget target;
+    target.host = QStringLiteral("127.0.0.1");
+    target.port = 7001;
+    target.transport = Transport::udp;
+    target.waitForAck = false;
+    service.saveTarget(target);
+    // Each key once, in the order they are written.
+    QCOMPARE(changed.size(), 4);
+    const QList<SettingsService::Key> keys {
+        SettingsService::Key::targetIp, SettingsService::Key::targetPort,
+        SettingsService::Key::protocol, SettingsService::Key::waitAck};
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        QCOMPARE(changed.at(i).at(0).value<SettingsService::Key>(), keys[i]);
+    QCOMPARE(service.target(), target);
+
+    // Writing what is already stored changes nothing.
+    changed.clear();
+    service.saveTarget(target);
+    QVERIFY(changed.isEmpty());
+    service.savePort(7002);
+    QCOMPARE(changed.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TstSettingsService)

@@ -16,25 +16,31 @@ using namespace std::chrono_literals;
 namespace {
 
 const QString localHost = QStringLiteral("127.0.0.1");
-const QString tcp = QStringLiteral("TCP");
-const QString udp = QStringLiteral("UDP");
+constexpr Transport tcp = Transport::tcp;
+constexpr Transport udp = Transport::udp;
 constexpr std::chrono::milliseconds stagger = 100ms;
 // How late a timer may fire on a busy machine before a test calls it wrong.
 constexpr qint64 latenessMs = 150;
 
 std::optional<bool> connectAndWait(SimulationService &service, quint16 port,
-                                   const QString &protocol = tcp, bool waitForAck = true)
+                                   Transport protocol = tcp, bool waitForAck = true)
 {
+    ConnectionTarget target;
+    target.host = localHost;
+    target.port = port;
+    target.transport = protocol;
+    target.waitForAck = waitForAck;
     std::optional<bool> result;
-    service.connect(localHost, port, protocol, waitForAck, [&result](bool ok) { result = ok; });
+    service.connect(target, [&result](const Result<> &outcome) { result = outcome.isOk(); });
     (void)QTest::qWaitFor([&result] { return result.has_value(); }, 5000);
     return result;
 }
 
 // One entry per patient: 'S' selected or 'U' unselected, then per device of the default kinds
 // '1' enabled, '0' disabled or 'R' enabled and already running.
-void buildPatients(PatientList &patients, const QStringList &layout)
+PatientList buildPatients(const QStringList &layout)
 {
+    PatientList patients;
     for (qsizetype p = 0; p < layout.size(); ++p) {
         auto patient = createDefaultPatient();
         patient->id = QStringLiteral("P%1").arg(p + 1, 3, 10, QChar(u'0'));
@@ -46,6 +52,7 @@ void buildPatients(PatientList &patients, const QStringList &layout)
         }
         patients.push_back(std::move(patient));
     }
+    return patients;
 }
 
 // "P001 MONITOR" for a monitor message of patient P001.
@@ -57,7 +64,17 @@ QString senderOf(const QByteArray &payload)
 
 Device &deviceOf(SimulationService &service, size_t patient, DeviceType type)
 {
-    return *service.patients().at(patient)->devices.at(size_t(type));
+    return *service.patient(qsizetype(patient)).devices.at(size_t(type));
+}
+
+// The counts' own rules: every awaited message is answered, unanswered or in flight, and the
+// failures are the rejected, the unanswered and the send errors.
+void checkInvariants(const DeliveryCounts &counts)
+{
+    QCOMPARE(counts.awaited(),
+             counts.acknowledged + counts.rejected + counts.unanswered + counts.inFlight());
+    QVERIFY(counts.inFlight() >= 0);
+    QCOMPARE(counts.failed(), counts.rejected + counts.unanswered + counts.sendErrors);
 }
 
 } // namespace
@@ -82,7 +99,11 @@ private Q_SLOTS:
     void buildsNothingWhileDisconnected();
     void lostConnectionResumesAtTheNextTick();
     void countsActivePatientsAndDevices();
-    void disposeStopsAndDisconnects();
+    void stopIsTheOneTeardown();
+    void outcomeTable_data();
+    void outcomeTable();
+    void finishWaitsForRepliesOnTheirWay_data();
+    void finishWaitsForRepliesOnTheirWay();
 
 private:
     std::optional<DiagnosticsCapture> _lines;
@@ -132,7 +153,7 @@ void TestSimulationService::staggersTheStarts()
     QVERIFY(server.listen());
     SimulationService service;
     service.setStartStagger(stagger);
-    buildPatients(service.patients(), layout);
+    service.setPatients(buildPatients(layout));
     QCOMPARE(connectAndWait(service, server.port()), true);
 
     server.restartClock();
@@ -169,7 +190,7 @@ void TestSimulationService::sendsEveryInterval()
     QVERIFY(server.listen());
     SimulationService service;
     service.setIntervalSecond(10ms);
-    buildPatients(service.patients(), {QStringLiteral("S1000")});
+    service.setPatients(buildPatients({QStringLiteral("S1000")}));
     Device &monitor = deviceOf(service, 0, DeviceType::monitor);
     monitor.interval = 6; // 60 ms here
     QCOMPARE(connectAndWait(service, server.port()), true);
@@ -182,8 +203,8 @@ void TestSimulationService::sendsEveryInterval()
     for (qsizetype i = 1; i < 4; ++i)
         QVERIFY(frames[i].elapsedMs - frames[0].elapsedMs >= i * 60 - 1);
     service.stopSimulation();
-    QCOMPARE(monitor.sentCount, server.received().size());
-    QCOMPARE(service.totalSent(), monitor.sentCount);
+    QCOMPARE(monitor.sentCount(), server.received().size());
+    QCOMPARE(service.totalSent(), monitor.sentCount());
 }
 
 void TestSimulationService::secondStartIsIgnored()
@@ -192,7 +213,7 @@ void TestSimulationService::secondStartIsIgnored()
     QVERIFY(server.listen());
     SimulationService service;
     service.setStartStagger(20ms);
-    buildPatients(service.patients(), {QStringLiteral("S1111")});
+    service.setPatients(buildPatients({QStringLiteral("S1111")}));
     QCOMPARE(connectAndWait(service, server.port()), true);
     QSignalSpy running(&service, &SimulationService::runningChanged);
 
@@ -212,7 +233,7 @@ void TestSimulationService::stopCancelsTimersPendingStartsAndTheConnection()
     SimulationService service;
     service.setStartStagger(stagger);
     service.setIntervalSecond(10ms);
-    buildPatients(service.patients(), {QStringLiteral("S1111"), QStringLiteral("S1111")});
+    service.setPatients(buildPatients({QStringLiteral("S1111"), QStringLiteral("S1111")}));
     QCOMPARE(connectAndWait(service, server.port()), true);
     QSignalSpy running(&service, &SimulationService::runningChanged);
 
@@ -251,7 +272,7 @@ void TestSimulationService::resetWhileRunningKeepsSending()
     QVERIFY(server.listen());
     SimulationService service;
     service.setIntervalSecond(10ms);
-    buildPatients(service.patients(), {QStringLiteral("S1000")});
+    service.setPatients(buildPatients({QStringLiteral("S1000")}));
     Device &monitor = deviceOf(service, 0, DeviceType::monitor);
     monitor.interval = 5;
     QCOMPARE(connectAndWait(service, server.port()), true);
@@ -269,18 +290,29 @@ void TestSimulationService::resetWhileRunningKeepsSending()
     QVERIFY(service.isRunning());
     QCOMPARE(service.totalAck(), 0);
     QCOMPARE(service.totalFailed(), 0);
-    QCOMPARE(monitor.failedCount, 0);
+    QCOMPARE(monitor.failedCount(), 0);
     QVERIFY(service.totalSent() <= 1);
-    QVERIFY(monitor.sentCount <= 1);
+    QVERIFY(monitor.sentCount() <= 1);
 
-    // A reply to a message written before the reset still counts.
+    // A reply to a message written before the reset belongs to the figures that were cleared:
+    // counting it would make more acknowledgements than messages sent.
+    const qint64 sentAfterReset = service.totalSent();
     const QByteArray secondId = MllpTestServer::headerField(server.received().at(1).payload, 10);
     server.writeToClients(MllpTestServer::reply("AA", secondId));
-    QTRY_COMPARE(service.totalAck(), 1);
-    QCOMPARE(monitor.ackCount, 1);
+    QTRY_COMPARE(service.sender().pendingAcks(), qint64(server.received().size() - 2));
+    QCOMPARE(service.totalAck(), 0);
+    QCOMPARE(monitor.ackCount(), 0);
+    QCOMPARE(service.totals().inFlight(), service.totalSent());
+    QVERIFY(service.totalSent() >= sentAfterReset);
+    checkInvariants(service.totals());
+
+    // Messages sent after the reset count as usual.
+    server.setResponder(MllpTestServer::replyWith("AA"));
+    QTRY_VERIFY(service.totalAck() >= 1);
     QTRY_VERIFY(service.totalSent() >= 3);
-    QCOMPARE(monitor.sentCount, service.totalSent());
+    QCOMPARE(monitor.sentCount(), service.totalSent());
     QVERIFY(monitor.timer->isActive());
+    checkInvariants(service.totals());
 }
 
 void TestSimulationService::attributesRepliesAndFailuresToDevices()
@@ -300,9 +332,9 @@ void TestSimulationService::attributesRepliesAndFailuresToDevices()
     });
     SimulationService service;
     service.setStartStagger(10ms);
-    buildPatients(service.patients(), {QStringLiteral("S1111"), QStringLiteral("S1000")});
+    service.setPatients(buildPatients({QStringLiteral("S1111"), QStringLiteral("S1000")}));
     // Every message of the second patient carries a character outside ISO-8859-1.
-    service.patients()[1]->name = QStringLiteral("\u0141ukasz Nowak");
+    service.patient(1).name = QStringLiteral("\u0141ukasz Nowak");
     QCOMPARE(connectAndWait(service, server.port()), true);
     _lines->clear();
 
@@ -326,9 +358,9 @@ void TestSimulationService::attributesRepliesAndFailuresToDevices()
         const Device &device = deviceOf(service, e.patient, e.type);
         const QByteArray where
             = QByteArray::number(qulonglong(e.patient)) + ' ' + displayName(e.type).toLatin1();
-        QVERIFY2(device.sentCount == e.sent, where.constData());
-        QVERIFY2(device.ackCount == e.ack, where.constData());
-        QVERIFY2(device.failedCount == e.failed, where.constData());
+        QVERIFY2(device.sentCount() == e.sent, where.constData());
+        QVERIFY2(device.ackCount() == e.ack, where.constData());
+        QVERIFY2(device.failedCount() == e.failed, where.constData());
     }
     QCOMPARE(service.totalSent(), 4);
     QCOMPARE(service.totalAck(), 1);
@@ -343,7 +375,7 @@ void TestSimulationService::attributesRepliesAndFailuresToDevices()
 
 void TestSimulationService::countsOnlySentWithoutReplies_data()
 {
-    QTest::addColumn<QString>("protocol");
+    QTest::addColumn<Transport>("protocol");
     QTest::addColumn<bool>("waitForAck");
     QTest::newRow("TCP without waiting") << tcp << false;
     QTest::newRow("UDP") << udp << true;
@@ -351,7 +383,7 @@ void TestSimulationService::countsOnlySentWithoutReplies_data()
 
 void TestSimulationService::countsOnlySentWithoutReplies()
 {
-    QFETCH(QString, protocol);
+    QFETCH(Transport, protocol);
     QFETCH(bool, waitForAck);
 
     MllpTestServer server;
@@ -361,7 +393,7 @@ void TestSimulationService::countsOnlySentWithoutReplies()
     server.setResponder(MllpTestServer::replyWith("AA"));
     SimulationService service;
     service.setStartStagger(10ms);
-    buildPatients(service.patients(), {QStringLiteral("S1111")});
+    service.setPatients(buildPatients({QStringLiteral("S1111")}));
     QCOMPARE(connectAndWait(service, protocol == tcp ? server.port() : receiver.port(), protocol,
                             waitForAck),
              true);
@@ -370,11 +402,13 @@ void TestSimulationService::countsOnlySentWithoutReplies()
     QTRY_COMPARE(server.received().size() + receiver.datagrams().size(), 4);
     QTest::qWait(50);
     QCOMPARE(service.totalSent(), 4);
+    QCOMPARE(service.totals().notAwaited, 4);
+    QCOMPARE(service.totals().inFlight(), 0);
     QCOMPARE(service.totalAck(), 0);
     QCOMPARE(service.totalFailed(), 0);
     for (const auto &device : service.patients()[0]->devices) {
-        QCOMPARE(device->sentCount, 1);
-        QCOMPARE(device->ackCount, 0);
+        QCOMPARE(device->sentCount(), 1);
+        QCOMPARE(device->ackCount(), 0);
     }
     service.stopSimulation();
 }
@@ -384,7 +418,7 @@ void TestSimulationService::buildsNothingWhileDisconnected()
     SimulationService service;
     service.setStartStagger(10ms);
     service.setIntervalSecond(2ms);
-    buildPatients(service.patients(), {QStringLiteral("S1111")});
+    service.setPatients(buildPatients({QStringLiteral("S1111")}));
     int draws = 0;
     for (const auto &device : service.patients()[0]->devices) {
         device->setRandomSourceFactory([&draws] {
@@ -411,7 +445,7 @@ void TestSimulationService::lostConnectionResumesAtTheNextTick()
     SimulationService service;
     service.setIntervalSecond(80ms);
     service.sender().setReconnectDelay(20ms);
-    buildPatients(service.patients(), {QStringLiteral("S1000")});
+    service.setPatients(buildPatients({QStringLiteral("S1000")}));
     Device &monitor = deviceOf(service, 0, DeviceType::monitor);
     monitor.interval = 5; // 400 ms here
     QCOMPARE(connectAndWait(service, server.port()), true);
@@ -432,7 +466,9 @@ void TestSimulationService::lostConnectionResumesAtTheNextTick()
     QVERIFY(monitor.isRunning);
     QCOMPARE(service.sender().pendingAcks(), 0);
     QCOMPARE(service.totalSent(), 1);
-    QCOMPARE(service.totalFailed(), 0);
+    // The reply can no longer come: the message failed, unanswered.
+    QCOMPARE(service.totals().unanswered, 1);
+    QCOMPARE(service.totalFailed(), 1);
 
     // The message of the old connection is no longer awaited.
     QTRY_COMPARE(server.connectionCount(), 2);
@@ -445,7 +481,7 @@ void TestSimulationService::lostConnectionResumesAtTheNextTick()
     QTRY_COMPARE(server.payloadsOfConnection(1).size(), 1);
     QVERIFY(server.received().last().elapsedMs >= 400 - 1);
     QTRY_COMPARE(service.totalAck(), 1);
-    QCOMPARE(monitor.ackCount, 1);
+    QCOMPARE(monitor.ackCount(), 1);
     QCOMPARE(service.totalSent(), 2);
     service.stopSimulation();
 }
@@ -455,21 +491,21 @@ void TestSimulationService::countsActivePatientsAndDevices()
     SimulationService service;
     QCOMPARE(service.activePatients(), 0);
     QCOMPARE(service.activeDevices(), 0);
-    buildPatients(service.patients(),
-                  {QStringLiteral("S1111"), QStringLiteral("U1011"), QStringLiteral("S0000")});
+    service.setPatients(
+        buildPatients({QStringLiteral("S1111"), QStringLiteral("U1011"), QStringLiteral("S0000")}));
     QCOMPARE(service.activePatients(), 2);
     QCOMPARE(service.activeDevices(), 7);
-    service.patients()[0]->devices[0]->isEnabled = false;
+    service.patient(0).devices[0]->isEnabled = false;
     QCOMPARE(service.activeDevices(), 6);
 }
 
-void TestSimulationService::disposeStopsAndDisconnects()
+void TestSimulationService::stopIsTheOneTeardown()
 {
     MllpTestServer server;
     QVERIFY(server.listen());
     SimulationService service;
     service.setStartStagger(10ms);
-    buildPatients(service.patients(), {QStringLiteral("S1111")});
+    service.setPatients(buildPatients({QStringLiteral("S1111")}));
     QCOMPARE(connectAndWait(service, server.port()), true);
     QList<bool> connection;
     service.sender().onConnectionChanged = [&connection](bool up) {
@@ -478,13 +514,141 @@ void TestSimulationService::disposeStopsAndDisconnects()
     service.startSimulation();
     QTRY_COMPARE(server.received().size(), 4);
 
-    service.dispose();
+    service.stopSimulation();
     QVERIFY(!service.isRunning());
     QVERIFY(!service.sender().isConnected());
+    QVERIFY(!service.sender().shouldReconnect());
     QVERIFY(!service.patients()[0]->isRunningAnyDevice());
-    // Once from the stop, then once each from disconnect and dispose.
-    QCOMPARE(connection, (QList<bool> {false, false, false}));
+    QCOMPARE(connection, QList<bool> {false});
+    // The four replies that never came are unanswered now, not in flight for ever.
+    QCOMPARE(service.totals().unanswered, 4);
+    QCOMPARE(service.totals().inFlight(), 0);
+    checkInvariants(service.totals());
     QTRY_COMPARE(server.openConnectionCount(), 0);
+
+    // Replacing the patients of a running simulation stops it first.
+    QCOMPARE(connectAndWait(service, server.port()), true);
+    service.startSimulation();
+    service.setPatients(buildPatients({QStringLiteral("S1000")}));
+    QVERIFY(!service.isRunning());
+    QCOMPARE(service.patients().size(), std::size_t(1));
+}
+
+// Every message ends in exactly one outcome: each row is a peer that answers the n-th message
+// of a run as its script says, and the way the run ends.
+void TestSimulationService::outcomeTable_data()
+{
+    QTest::addColumn<QStringList>("script"); // per message: a reply code, or "-" for none
+    QTest::addColumn<QString>("ending"); // "stop", "peer closes", "finish"
+    QTest::addColumn<QList<qint64>>("expected"); // acknowledged, rejected, unanswered
+
+    const QStringList mixed {"AA", "AE", "-", "CA", "AR", "CE", "CR", "AA"};
+    QTest::newRow("answered, then stopped") << mixed << "stop" << QList<qint64> {3, 4, 1};
+    QTest::newRow("answered, then the peer closes")
+        << mixed << "peer closes" << QList<qint64> {3, 4, 1};
+    QTest::newRow("answered, then finished") << mixed << "finish" << QList<qint64> {3, 4, 1};
+    QTest::newRow("nothing answered")
+        << QStringList {"-", "-", "-"} << "stop" << QList<qint64> {0, 0, 3};
+    QTest::newRow("all acknowledged")
+        << QStringList {"AA", "AA", "CA"} << "finish" << QList<qint64> {3, 0, 0};
+}
+
+void TestSimulationService::outcomeTable()
+{
+    QFETCH(QStringList, script);
+    QFETCH(QString, ending);
+    QFETCH(QList<qint64>, expected);
+
+    MllpTestServer server;
+    QVERIFY(server.listen());
+    int arrived = 0;
+    server.setResponder([&](const QByteArray &payload) -> QByteArray {
+        const QString code = script.value(arrived++);
+        if (code == u"-")
+            return {};
+        return MllpTestServer::reply(code.toLatin1(), MllpTestServer::headerField(payload, 10));
+    });
+    // One monitor per message, each sending once: its next message would be due in 600 s. The
+    // first patient's name cannot be encoded, so its message ends as a send error.
+    SimulationService service;
+    service.setStartStagger(5ms);
+    QStringList layout;
+    for (qsizetype i = 0; i <= script.size(); ++i)
+        layout << QStringLiteral("S1000");
+    service.setPatients(buildPatients(layout));
+    service.patient(0).name = QStringLiteral("\u0141ukasz");
+    QCOMPARE(connectAndWait(service, server.port()), true);
+
+    service.startSimulation();
+    QTRY_COMPARE(server.received().size(), script.size());
+    const qint64 answered
+        = std::count_if(script.begin(), script.end(), [](const QString &c) { return c != u"-"; });
+    QTRY_COMPARE(service.totals().acknowledged + service.totals().rejected, answered);
+    const DeliveryCounts running = service.totals();
+    checkInvariants(running);
+    QCOMPARE(running.sendErrors, 1);
+    QCOMPARE(running.inFlight(), script.size() - answered);
+
+    QSignalSpy finished(&service, &SimulationService::finished);
+    if (ending == u"stop") {
+        service.stopSimulation();
+    } else if (ending == u"peer closes") {
+        server.closeClients();
+        QTRY_VERIFY(!service.sender().isConnected());
+        service.stopSimulation();
+    } else {
+        service.finishSimulation(50ms);
+        // At once when nothing is in flight.
+        QTRY_COMPARE(finished.size(), 1);
+    }
+    const DeliveryCounts &totals = service.totals();
+    checkInvariants(totals);
+    QCOMPARE(totals.sent, script.size());
+    QCOMPARE(totals.inFlight(), 0);
+    QCOMPARE((QList<qint64> {totals.acknowledged, totals.rejected, totals.unanswered}), expected);
+    QCOMPARE(totals.sendErrors, 1);
+    QCOMPARE(totals.failed(), expected[1] + expected[2] + 1);
+    // Per device, the same figures add up to the totals.
+    DeliveryCounts summed;
+    for (const auto &patient : service.patients())
+        summed += patient->counts();
+    QCOMPARE(summed, totals);
+}
+
+void TestSimulationService::finishWaitsForRepliesOnTheirWay_data()
+{
+    QTest::addColumn<bool>("replyComes");
+    QTest::newRow("the reply comes") << true;
+    QTest::newRow("it never comes") << false;
+}
+
+void TestSimulationService::finishWaitsForRepliesOnTheirWay()
+{
+    QFETCH(bool, replyComes);
+
+    MllpTestServer server;
+    QVERIFY(server.listen());
+    SimulationService service;
+    service.setPatients(buildPatients({QStringLiteral("S1000")}));
+    QCOMPARE(connectAndWait(service, server.port()), true);
+    QSignalSpy finished(&service, &SimulationService::finished);
+    service.startSimulation();
+    QTRY_COMPARE(server.received().size(), 1);
+
+    service.finishSimulation(replyComes ? 5s : 50ms);
+    // The devices stopped at once; the connection stays for the reply.
+    QVERIFY(!service.patients()[0]->isRunningAnyDevice());
+    QVERIFY(service.sender().isConnected());
+    QVERIFY(finished.isEmpty());
+    if (replyComes)
+        server.writeToClients(MllpTestServer::reply(
+            "AA", MllpTestServer::headerField(server.received().first().payload, 10)));
+    QVERIFY(finished.wait(2000));
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!service.isRunning());
+    QVERIFY(!service.sender().isConnected());
+    QCOMPARE(service.totals().acknowledged, replyComes ? 1 : 0);
+    QCOMPARE(service.totals().unanswered, replyComes ? 0 : 1);
 }
 
 QTEST_GUILESS_MAIN(TestSimulationService)

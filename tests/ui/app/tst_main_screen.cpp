@@ -1,14 +1,20 @@
 #include "app/main_screen.h"
 #include "app/maker_links.h"
 #include "app/url_launcher.h"
+#include "diagnostics_capture.h"
+#include "mllp_test_server.h"
 #include "page_test_scope.h"
 #include "pages/about_page.h"
+#include "pages/home_page.h"
 #include "pages/settings_page.h"
 #include "services/settings_service.h"
+#include "services/simulation_service.h"
+#include "services/workspace.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest/QTest>
@@ -46,8 +52,8 @@ class TestMainScreen : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { _scope.freshStore(); }
-    void cleanup() { urlLauncher::setOpener({}); }
+    void init();
+    void cleanup();
 
     void topBarShowsTitleBrandAndTabs();
     void createsTheThreePagesAtTheFirstLayout();
@@ -56,17 +62,31 @@ private Q_SLOTS:
     void sizeGuard_data();
     void sizeGuard();
     void pagesAreCreatedAfreshAfterTheGuard();
+    void aRunGoesOnThroughTheGuard();
     void startingInTheGuardCreatesNoPagesUntilTheAreaPasses();
     void brandWordOpensTheMakersSite();
     void brandWordWithoutAHandlerDoesNothing();
 
 private:
     PageTestScope _scope;
+    std::unique_ptr<Workspace> _workspace;
 };
+
+void TestMainScreen::init()
+{
+    _scope.freshStore();
+    _workspace = std::make_unique<Workspace>();
+}
+
+void TestMainScreen::cleanup()
+{
+    urlLauncher::setOpener({});
+    _workspace.reset();
+}
 
 void TestMainScreen::topBarShowsTitleBrandAndTabs()
 {
-    MainScreen screen;
+    MainScreen screen(*_workspace);
     QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("topBarTitle"))->text(),
              QStringLiteral("Tessaly"));
     auto *brand = screen.findChild<QLabel *>(QStringLiteral("brandLink"));
@@ -81,7 +101,7 @@ void TestMainScreen::topBarShowsTitleBrandAndTabs()
 
 void TestMainScreen::createsTheThreePagesAtTheFirstLayout()
 {
-    MainScreen screen;
+    MainScreen screen(*_workspace);
     QVERIFY(!screen.page(MainScreen::homeTab));
     setBodyArea(screen, QSize(1280, 744));
     screen.show();
@@ -95,7 +115,7 @@ void TestMainScreen::createsTheThreePagesAtTheFirstLayout()
 
 void TestMainScreen::tabSwitchingKeepsEveryPageAlive()
 {
-    MainScreen screen;
+    MainScreen screen(*_workspace);
     setBodyArea(screen, QSize(1280, 744));
     screen.show();
     QTRY_VERIFY(screen.page(MainScreen::homeTab));
@@ -130,7 +150,7 @@ void TestMainScreen::tabSwitchingKeepsEveryPageAlive()
 
 void TestMainScreen::clickingTheSelectedTabChangesNothing()
 {
-    MainScreen screen;
+    MainScreen screen(*_workspace);
     setBodyArea(screen, QSize(1280, 744));
     screen.show();
     QTRY_VERIFY(screen.page(MainScreen::homeTab));
@@ -162,7 +182,7 @@ void TestMainScreen::sizeGuard()
 
     QCOMPARE(MainScreen::passesSizeGuard(area), !guard);
 
-    MainScreen screen;
+    MainScreen screen(*_workspace);
     setBodyArea(screen, area);
     screen.show();
     QTRY_COMPARE(screen.isShowingSizeGuard(), guard);
@@ -180,7 +200,7 @@ void TestMainScreen::sizeGuard()
 
 void TestMainScreen::pagesAreCreatedAfreshAfterTheGuard()
 {
-    MainScreen screen;
+    MainScreen screen(*_workspace);
     setBodyArea(screen, QSize(1280, 744));
     screen.show();
     QTRY_VERIFY(screen.page(MainScreen::homeTab));
@@ -190,7 +210,8 @@ void TestMainScreen::pagesAreCreatedAfreshAfterTheGuard()
     ip->selectAll();
     QTest::keyClicks(ip, QStringLiteral("10.0.0.9"));
     // Written elsewhere (as the home page does) while the settings page shows its own edit.
-    SettingsService().saveIp(QStringLiteral("127.0.0.1"));
+    _workspace->settings().saveIp(QStringLiteral("127.0.0.1"));
+    QCOMPARE(ipField(old[1])->text(), QStringLiteral("10.0.0.9"));
 
     QSignalSpy discarded(&screen, &MainScreen::pagesDiscarded);
     QSignalSpy created(&screen, &MainScreen::pagesCreated);
@@ -212,15 +233,65 @@ void TestMainScreen::pagesAreCreatedAfreshAfterTheGuard()
     QCOMPARE(ipField(settings)->text(), QStringLiteral("127.0.0.1"));
 }
 
+void TestMainScreen::aRunGoesOnThroughTheGuard()
+{
+    using namespace std::chrono_literals;
+    DiagnosticsCapture lines;
+    MllpTestServer server;
+    QVERIFY(server.listen());
+    server.setResponder(MllpTestServer::replyWith("AA"));
+    _workspace->simulation().setIntervalSecond(10ms);
+    _workspace->simulation().setStartStagger(5ms);
+    ConnectionTarget target;
+    target.host = QStringLiteral("127.0.0.1");
+    target.port = server.port();
+    _workspace->settings().saveTarget(target);
+
+    MainScreen screen(*_workspace);
+    setBodyArea(screen, QSize(1280, 744));
+    screen.show();
+    QTRY_VERIFY(screen.page(MainScreen::homeTab));
+    auto *start = screen.findChild<QPushButton *>(QStringLiteral("startAllButton"));
+    QTest::mouseClick(start, Qt::LeftButton);
+    QTRY_VERIFY(_workspace->isRunning());
+    QTRY_VERIFY(_workspace->simulation().totalAck() >= 5);
+
+    // Portrait and narrow: the pages go, the run stays.
+    setBodyArea(screen, QSize(800, 900));
+    QTRY_VERIFY(screen.isShowingSizeGuard());
+    QVERIFY(!screen.page(MainScreen::homeTab));
+    const qint64 atTheGuard = _workspace->simulation().totalSent();
+    QTRY_VERIFY(server.received().size() >= atTheGuard + 5);
+    QVERIFY(_workspace->isRunning());
+    QVERIFY(_workspace->simulation().sender().isConnected());
+    QCOMPARE(server.connectionCount(), 1);
+
+    // Back to landscape: a new home page shows the same run with its counters.
+    setBodyArea(screen, QSize(1280, 744));
+    QTRY_VERIFY(screen.page(MainScreen::homeTab));
+    QWidget *home = screen.page(MainScreen::homeTab);
+    const auto value = [home](const char *name) {
+        return home->findChild<QLabel *>(QLatin1StringView(name))->text();
+    };
+    QTRY_VERIFY(value("statTotalSent").toLongLong() > atTheGuard);
+    QCOMPARE(value("connectionIndicatorText"), QStringLiteral("Connected"));
+    QVERIFY(!home->findChild<QPushButton *>(QStringLiteral("startAllButton"))->isEnabled());
+    QVERIFY(home->findChild<QPushButton *>(QStringLiteral("stopAllButton"))->isEnabled());
+    QTest::mouseClick(home->findChild<QPushButton *>(QStringLiteral("stopAllButton")),
+                      Qt::LeftButton);
+    QVERIFY(!_workspace->isRunning());
+    QTRY_COMPARE(qint64(server.received().size()), _workspace->simulation().totalSent());
+}
+
 void TestMainScreen::startingInTheGuardCreatesNoPagesUntilTheAreaPasses()
 {
     int homePagesMade = 0;
     MainScreen::PageFactories factories = MainScreen::defaultPageFactories();
-    factories.home = [&homePagesMade] {
+    factories.home = [&homePagesMade](Workspace &) {
         ++homePagesMade;
         return new QWidget;
     };
-    MainScreen screen(factories);
+    MainScreen screen(*_workspace, factories);
     setBodyArea(screen, QSize(800, 900));
     screen.show();
     QTRY_VERIFY(screen.isShowingSizeGuard());
@@ -242,7 +313,7 @@ void TestMainScreen::brandWordOpensTheMakersSite()
         opened << url;
         return true;
     });
-    MainScreen screen;
+    MainScreen screen(*_workspace);
     setBodyArea(screen, QSize(1280, 744));
     screen.show();
     QTest::mouseClick(screen.findChild<QLabel *>(QStringLiteral("brandLink")), Qt::LeftButton);
@@ -257,7 +328,7 @@ void TestMainScreen::brandWordWithoutAHandlerDoesNothing()
         ++attempts;
         return false;
     });
-    MainScreen screen;
+    MainScreen screen(*_workspace);
     setBodyArea(screen, QSize(1280, 744));
     screen.show();
     QTest::mouseClick(screen.findChild<QLabel *>(QStringLiteral("brandLink")), Qt::LeftButton);

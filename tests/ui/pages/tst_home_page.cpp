@@ -1,3 +1,4 @@
+#include "app/connection_notices.h"
 #include "app/main_screen.h"
 #include "app/theme.h"
 #include "diagnostics_capture.h"
@@ -11,6 +12,8 @@
 #include "services/sender_service.h"
 #include "services/settings_service.h"
 #include "services/simulation_service.h"
+#include "services/workspace.h"
+#include "udp_test_receiver.h"
 #include "widgets/device_settings_dialog.h"
 #include "widgets/notice_bar.h"
 #include "widgets/patient_settings_dialog.h"
@@ -48,7 +51,7 @@ struct Notice
 constexpr qreal noticeScale = 0.01;
 
 const QString connectedText = QStringLiteral("Connected");
-const QString failedText = QStringLiteral("Connection failed");
+const QString failedText = QStringLiteral("Connection failed: Connection refused");
 const QString lostText = QStringLiteral("Connection lost, reconnecting...");
 
 // A document of three patients: four devices, three devices, none.
@@ -111,9 +114,13 @@ private Q_SLOTS:
     void secondStartShowsTwoConnectedNotices();
     void connectionLostAndRecovered();
     void stopAllAbandonsAHangingAttempt();
-    void nothingAfterThePageHasGone();
+    void theRunOutlivesThePage();
     void endingWithADialogOpen();
-    void endingDuringAnAttempt();
+    void anAttemptOutlivesThePage();
+    void targetIsLockedWhileInUse();
+    void editingTheTargetEndsStaleRetries();
+    void aPortOutsideTheRangeIsRefused();
+    void noReplyFiguresWithoutReplies();
 
     void successRateText_data();
     void successRateText();
@@ -136,6 +143,8 @@ private Q_SLOTS:
 private:
     HomePage &createPage();
     void destroyPage();
+    // Ends the page and the workspace, as quitting the program does.
+    void restartProgram();
     template<typename T> T *find(const QString &name) const
     {
         T *widget = _window->findChild<T *>(name);
@@ -150,6 +159,7 @@ private:
     void setTarget(quint16 port) const;
     void startAgainst(MllpTestServer &server);
     QString storedPatients() const { return SettingsService().getPatientsData(); }
+    SimulationService &simulation() const { return _workspace->simulation(); }
     QStringList noticeTexts() const;
 
     std::unique_ptr<PageTestScope> _scope = std::make_unique<PageTestScope>();
@@ -158,6 +168,8 @@ private:
     std::unique_ptr<QWidget> _window;
     QVBoxLayout *_layout = nullptr;
     NoticeBar *_bar = nullptr;
+    std::unique_ptr<Workspace> _workspace;
+    ConnectionNotices *_connectionNotices = nullptr;
     HomePage *_page = nullptr;
     QList<Notice> _notices;
 };
@@ -182,14 +194,23 @@ void TstHomePage::init()
 
 void TstHomePage::cleanup()
 {
-    destroyPage();
+    restartProgram();
     _window.reset();
     _diagnostics.reset();
 }
 
 HomePage &TstHomePage::createPage()
 {
-    _page = new HomePage;
+    if (!_workspace) {
+        _workspace = std::make_unique<Workspace>();
+        SimulationService &simulation = _workspace->simulation();
+        simulation.setStartStagger(5ms);
+        // A monitor's 10 s become 100 ms.
+        simulation.setIntervalSecond(10ms);
+        simulation.sender().setReconnectDelay(30ms);
+        _connectionNotices = new ConnectionNotices(*_workspace, _window.get());
+    }
+    _page = new HomePage(*_workspace);
     _layout->addWidget(_page);
     // Laid out now, so that clicks land where a user would see the widgets.
     _window->show();
@@ -197,11 +218,6 @@ HomePage &TstHomePage::createPage()
     _layout->activate();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     _page->setRefreshInterval(20ms);
-    SimulationService &simulation = _page->simulationService();
-    simulation.setStartStagger(5ms);
-    // A monitor's 10 s become 100 ms.
-    simulation.setIntervalSecond(10ms);
-    simulation.sender().setReconnectDelay(30ms);
     return *_page;
 }
 
@@ -209,6 +225,14 @@ void TstHomePage::destroyPage()
 {
     delete _page;
     _page = nullptr;
+}
+
+void TstHomePage::restartProgram()
+{
+    destroyPage();
+    delete _connectionNotices;
+    _connectionNotices = nullptr;
+    _workspace.reset();
 }
 
 void TstHomePage::click(const QString &name) const
@@ -236,7 +260,7 @@ void TstHomePage::startAgainst(MllpTestServer &server)
 {
     setTarget(server.port());
     click(QStringLiteral("startAllButton"));
-    QTRY_VERIFY_WITH_TIMEOUT(_page->simulationService().isRunning(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(simulation().isRunning(), 2000);
 }
 
 QStringList TstHomePage::noticeTexts() const
@@ -253,7 +277,7 @@ void TstHomePage::startsWithTheStoredSettings()
         SettingsService store;
         store.saveIp(QStringLiteral("127.0.0.1"));
         store.savePort(7001);
-        store.saveProtocol(QStringLiteral("UDP"));
+        store.saveProtocol(Transport::udp);
         store.saveWaitAck(false);
     }
     createPage();
@@ -364,12 +388,24 @@ void TstHomePage::eachEditIsStoredAtOnce()
     QCOMPARE(store.getPort(), 2575);
     // The field keeps what was typed.
     QCOMPARE(port->text(), QStringLiteral("2600x"));
+    QVERIFY(!port->property("invalid").toBool());
+    // A whole number outside 1 to 65535 is no port: nothing is stored and the field says so.
+    port->selectAll();
+    QTest::keyClicks(port, QStringLiteral("3000"));
+    QTest::keyClicks(port, QStringLiteral("0"));
+    QCOMPARE(store.getPort(), 30000);
+    QTest::keyClicks(port, QStringLiteral("0"));
+    QCOMPARE(store.getPort(), 30000);
+    QCOMPARE(port->text(), QStringLiteral("300000"));
+    QTRY_VERIFY(port->property("invalid").toBool());
+    QTest::keyClick(port, Qt::Key_Backspace);
+    QTRY_VERIFY(!port->property("invalid").toBool());
 
     click(QStringLiteral("udpChoice"));
-    QCOMPARE(store.getProtocol(), QStringLiteral("UDP"));
+    QCOMPARE(store.getProtocol(), Transport::udp);
     QVERIFY(!find<QRadioButton>(QStringLiteral("tcpChoice"))->isChecked());
     click(QStringLiteral("tcpChoice"));
-    QCOMPARE(store.getProtocol(), QStringLiteral("TCP"));
+    QCOMPARE(store.getProtocol(), Transport::tcp);
 
     click(QStringLiteral("waitAckCheck"));
     QCOMPARE(store.getWaitAck(), false);
@@ -409,7 +445,7 @@ void TstHomePage::startAllAgainstAListener()
     createPage();
     setTarget(server.port());
     click(QStringLiteral("startAllButton"));
-    QTRY_VERIFY_WITH_TIMEOUT(_page->simulationService().isRunning(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(simulation().isRunning(), 2000);
     QVERIFY(!find<QWidget>(QStringLiteral("connectingMark"))->isVisible());
     QCOMPARE(text(QStringLiteral("connectionIndicatorText")), QStringLiteral("Connected"));
     QVERIFY(find<StatusDot>(QStringLiteral("connectionIndicatorDot"))->isFilled());
@@ -425,7 +461,7 @@ void TstHomePage::startAllAgainstAListener()
     SettingsService store;
     QCOMPARE(store.getIp(), QStringLiteral("127.0.0.1"));
     QCOMPARE(store.getPort(), server.port());
-    QCOMPARE(store.getProtocol(), QStringLiteral("TCP"));
+    QCOMPARE(store.getProtocol(), Transport::tcp);
     QCOMPARE(store.getWaitAck(), true);
 
     // Messages flow and the page counts them at its refresh.
@@ -445,7 +481,7 @@ void TstHomePage::startAllAgainstAListener()
     QVERIFY(server.payloads().first().startsWith("MSH|"));
 
     click(QStringLiteral("stopAllButton"));
-    QVERIFY(!_page->simulationService().isRunning());
+    QVERIFY(!simulation().isRunning());
     QCOMPARE(text(QStringLiteral("connectionIndicatorText")), QStringLiteral("Disconnected"));
     QVERIFY(!find<StatusDot>(QStringLiteral("connectionIndicatorDot"))->isFilled());
     QVERIFY(find<QPushButton>(QStringLiteral("startAllButton"))->isEnabled());
@@ -475,7 +511,7 @@ void TstHomePage::startAllAgainstARefusedPort()
     QCOMPARE(_notices[0].text, failedText);
     QCOMPARE(_notices[0].color, theme::noticeRed());
     QCOMPARE(_notices[0].durationMs, 40);
-    QVERIFY(!_page->simulationService().isRunning());
+    QVERIFY(!simulation().isRunning());
     QVERIFY(find<QPushButton>(QStringLiteral("startAllButton"))->isEnabled());
     QVERIFY(!find<QPushButton>(QStringLiteral("stopAllButton"))->isEnabled());
     QCOMPARE(text(QStringLiteral("connectionIndicatorText")), QStringLiteral("Disconnected"));
@@ -494,7 +530,7 @@ void TstHomePage::startAllAgainstARefusedPort()
     QCOMPARE(noticeTexts(), (QStringList {failedText, connectedText}));
     QCOMPARE(_notices[1].color, theme::noticeGreen());
     QCOMPARE(_notices[1].durationMs, 20);
-    QVERIFY(!_page->simulationService().isRunning());
+    QVERIFY(!simulation().isRunning());
     QVERIFY(find<QPushButton>(QStringLiteral("startAllButton"))->isEnabled());
 }
 
@@ -507,10 +543,11 @@ void TstHomePage::startAllWithPortLettersUses2575()
     retype(QStringLiteral("ipField"), QStringLiteral("127.0.0.1"));
     retype(QStringLiteral("portField"), QStringLiteral("port"));
     click(QStringLiteral("startAllButton"));
-    QTRY_VERIFY_WITH_TIMEOUT(_page->simulationService().isRunning(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(simulation().isRunning(), 2000);
     QCOMPARE(SettingsService().getPort(), 2575);
     QTRY_COMPARE(server.connectionCount(), 1);
-    QCOMPARE(find<QLineEdit>(QStringLiteral("portField"))->text(), QStringLiteral("port"));
+    // What the field shows is what is used.
+    QCOMPARE(find<QLineEdit>(QStringLiteral("portField"))->text(), QStringLiteral("2575"));
 }
 
 void TstHomePage::udpConnectsWithoutAListener()
@@ -525,10 +562,10 @@ void TstHomePage::udpConnectsWithoutAListener()
     click(QStringLiteral("udpChoice"));
     setTarget(port);
     click(QStringLiteral("startAllButton"));
-    QTRY_VERIFY_WITH_TIMEOUT(_page->simulationService().isRunning(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(simulation().isRunning(), 2000);
     QCOMPARE(noticeTexts(), QStringList {connectedText});
     QCOMPARE(text(QStringLiteral("connectionIndicatorText")), QStringLiteral("Connected"));
-    QCOMPARE(SettingsService().getProtocol(), QStringLiteral("UDP"));
+    QCOMPARE(SettingsService().getProtocol(), Transport::udp);
     click(QStringLiteral("stopAllButton"));
     QCOMPARE(text(QStringLiteral("connectionIndicatorText")), QStringLiteral("Disconnected"));
 }
@@ -548,7 +585,7 @@ void TstHomePage::secondStartShowsTwoConnectedNotices()
     QCOMPARE(noticeTexts(), (QStringList {connectedText, connectedText, connectedText}));
     QCOMPARE(_notices[1].durationMs, 20);
     QCOMPARE(_notices[2].durationMs, 40);
-    QVERIFY(_page->simulationService().isRunning());
+    QVERIFY(simulation().isRunning());
 }
 
 void TstHomePage::connectionLostAndRecovered()
@@ -565,7 +602,7 @@ void TstHomePage::connectionLostAndRecovered()
     QCOMPARE(_notices[1].color, theme::noticeOrange());
     QCOMPARE(_notices[1].durationMs, 20);
     // The simulation goes on; the indicator follows the sender.
-    QVERIFY(_page->simulationService().isRunning());
+    QVERIFY(simulation().isRunning());
 
     QTRY_COMPARE_WITH_TIMEOUT(server.connectionCount(), 2, 2000);
     QTRY_COMPARE_WITH_TIMEOUT(text(QStringLiteral("connectionIndicatorText")),
@@ -589,7 +626,7 @@ void TstHomePage::connectionLostAndRecovered()
     QTest::qWait(150);
     QCOMPARE(_notices.size(), shown);
     QCOMPARE(text(QStringLiteral("connectionIndicatorText")), QStringLiteral("Disconnected"));
-    QVERIFY(!_page->simulationService().sender().shouldReconnect());
+    QVERIFY(!simulation().sender().shouldReconnect());
 }
 
 void TstHomePage::stopAllAbandonsAHangingAttempt()
@@ -601,7 +638,7 @@ void TstHomePage::stopAllAbandonsAHangingAttempt()
     setTarget(stalled.port());
     click(QStringLiteral("startAllButton"));
     QTest::qWait(300);
-    if (!_page->isConnecting())
+    if (!_workspace->isConnecting())
         QSKIP("this system's loopback completed the connection regardless");
     // While the attempt is under way: the busy mark, no second START, no dialog.
     QVERIFY(find<QWidget>(QStringLiteral("connectingMark"))->isVisible());
@@ -612,7 +649,7 @@ void TstHomePage::stopAllAbandonsAHangingAttempt()
     QVERIFY(!find<QToolButton>(QStringLiteral("deviceSettings_0_0"))->isEnabled());
 
     click(QStringLiteral("stopAllButton"));
-    QVERIFY(!_page->isConnecting());
+    QVERIFY(!_workspace->isConnecting());
     QVERIFY(!find<QWidget>(QStringLiteral("connectingMark"))->isVisible());
     QVERIFY(find<QPushButton>(QStringLiteral("startAllButton"))->isEnabled());
     QVERIFY(!find<QPushButton>(QStringLiteral("stopAllButton"))->isEnabled());
@@ -620,32 +657,42 @@ void TstHomePage::stopAllAbandonsAHangingAttempt()
     // The abandoned attempt ends quietly: no failure notice, no start.
     QTest::qWait(100);
     QVERIFY(_notices.isEmpty());
-    QVERIFY(!_page->simulationService().isRunning());
+    QVERIFY(!simulation().isRunning());
 }
 
-void TstHomePage::nothingAfterThePageHasGone()
+void TstHomePage::theRunOutlivesThePage()
 {
     MllpTestServer server;
+    server.setResponder(MllpTestServer::replyWith("AA"));
     QVERIFY(server.listen());
     createPage();
     startAgainst(server);
-    QTRY_COMPARE(server.openConnectionCount(), 1);
-    const qsizetype shown = _notices.size();
+    QTRY_VERIFY(simulation().totalAck() >= 3);
 
+    // The page is a view: rebuilding it touches neither the run nor the connection.
     destroyPage();
-    // The page's end stops the simulation and closes the connection, silently.
-    QTRY_COMPARE(server.openConnectionCount(), 0);
-    const qsizetype frames = server.received().size();
-    QTest::qWait(150);
-    QCOMPARE(server.received().size(), frames);
-    QCOMPARE(_notices.size(), shown);
+    const qint64 frames = server.received().size();
+    QTRY_VERIFY(server.received().size() >= frames + 3);
     QCOMPARE(server.connectionCount(), 1);
+    QCOMPARE(server.openConnectionCount(), 1);
+    QVERIFY(simulation().isRunning());
+
+    // A connection lost while no page is shown is still said.
+    server.closeClients();
+    QTRY_VERIFY_WITH_TIMEOUT(noticeTexts().contains(lostText), 2000);
+
+    createPage();
+    QCOMPARE(text(QStringLiteral("patientStatus_0")), QStringLiteral("RUNNING"));
+    QVERIFY(!find<QPushButton>(QStringLiteral("startAllButton"))->isEnabled());
+    QVERIFY(find<QPushButton>(QStringLiteral("stopAllButton"))->isEnabled());
+    QTRY_COMPARE(text(QStringLiteral("statTotalSent")), QString::number(simulation().totalSent()));
+    QVERIFY(text(QStringLiteral("statTotalSent")).toLongLong() >= frames + 3);
 }
 
 void TstHomePage::endingWithADialogOpen()
 {
     createPage();
-    QSignalSpy saved(_page, &HomePage::patientsSaved);
+    QSignalSpy saved(_workspace.get(), &Workspace::patientsSaved);
     click(QStringLiteral("patientSettings_0"));
     QPointer<QDialog> dialog = _page->findChild<QDialog *>();
     QVERIFY(dialog);
@@ -656,7 +703,7 @@ void TstHomePage::endingWithADialogOpen()
     QCOMPARE(storedPatients(), QString());
 }
 
-void TstHomePage::endingDuringAnAttempt()
+void TstHomePage::anAttemptOutlivesThePage()
 {
     StalledListener stalled;
     QVERIFY(stalled.start());
@@ -665,12 +712,122 @@ void TstHomePage::endingDuringAnAttempt()
     setTarget(stalled.port());
     click(QStringLiteral("startAllButton"));
     QTest::qWait(100);
-    if (!_page->isConnecting())
+    if (!_workspace->isConnecting())
         QSKIP("this system's loopback completed the connection regardless");
     destroyPage();
-    // The abandoned attempt reports to no page.
-    QTest::qWait(100);
+    QTest::qWait(50);
+    QVERIFY(_workspace->isConnecting());
     QVERIFY(_notices.isEmpty());
+
+    // A new page shows the attempt, and its STOP ALL abandons it.
+    createPage();
+    QVERIFY(find<QWidget>(QStringLiteral("connectingMark"))->isVisible());
+    click(QStringLiteral("stopAllButton"));
+    QVERIFY(!_workspace->isConnecting());
+    QTest::qWait(50);
+    QVERIFY(_notices.isEmpty());
+}
+
+void TstHomePage::targetIsLockedWhileInUse()
+{
+    MllpTestServer server;
+    QVERIFY(server.listen());
+    createPage();
+    const QStringList controls {QStringLiteral("ipField"), QStringLiteral("portField"),
+                                QStringLiteral("tcpChoice"), QStringLiteral("udpChoice"),
+                                QStringLiteral("waitAckCheck")};
+    for (const QString &name : controls)
+        QVERIFY(find<QWidget>(name)->isEnabled());
+
+    startAgainst(server);
+    for (const QString &name : controls) {
+        QVERIFY2(!find<QWidget>(name)->isEnabled(), qPrintable(name));
+        QCOMPARE(find<QWidget>(name)->toolTip(),
+                 QStringLiteral("Stop the simulation to change the target"));
+    }
+    // Typing goes nowhere, and what the fields show is what is used.
+    auto *port = find<QLineEdit>(QStringLiteral("portField"));
+    QTest::keyClicks(port, QStringLiteral("9"));
+    QCOMPARE(port->text(), QString::number(server.port()));
+    const ConnectionTarget used = simulation().sender().target();
+    QCOMPARE(find<QLineEdit>(QStringLiteral("ipField"))->text(), used.host);
+    QCOMPARE(port->text(), QString::number(used.port));
+    QCOMPARE(find<QRadioButton>(QStringLiteral("tcpChoice"))->isChecked(),
+             used.transport == Transport::tcp);
+    QCOMPARE(find<QCheckBox>(QStringLiteral("waitAckCheck"))->isChecked(), used.waitForAck);
+    QCOMPARE(used, _workspace->activeTarget());
+    QCOMPARE(used, SettingsService().target());
+
+    click(QStringLiteral("stopAllButton"));
+    for (const QString &name : controls) {
+        QVERIFY(find<QWidget>(name)->isEnabled());
+        QVERIFY(find<QWidget>(name)->toolTip().isEmpty());
+    }
+}
+
+void TstHomePage::editingTheTargetEndsStaleRetries()
+{
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        port = probe.serverPort();
+    }
+    createPage();
+    setTarget(port);
+    click(QStringLiteral("startAllButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(noticeTexts(), QStringList {failedText}, 2000);
+    // The failed START ALL leaves the sender retrying the old port on its own.
+    QVERIFY(simulation().sender().shouldReconnect());
+
+    MllpTestServer other;
+    QVERIFY(other.listen());
+    retype(QStringLiteral("portField"), QString::number(other.port()));
+    // Those retries would not go where the field says: they end.
+    QVERIFY(!simulation().sender().shouldReconnect());
+    MllpTestServer old;
+    if (!old.listen(port))
+        QSKIP("the freed port was taken again");
+    QTest::qWait(150);
+    QCOMPARE(old.connectionCount(), 0);
+    QCOMPARE(other.connectionCount(), 0);
+    QCOMPARE(text(QStringLiteral("connectionIndicatorText")), QStringLiteral("Disconnected"));
+
+    // The next START ALL goes where the field says.
+    click(QStringLiteral("startAllButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(simulation().isRunning(), 2000);
+    QTRY_COMPARE(other.connectionCount(), 1);
+    QCOMPARE(old.connectionCount(), 0);
+}
+
+void TstHomePage::aPortOutsideTheRangeIsRefused()
+{
+    createPage();
+    retype(QStringLiteral("ipField"), QStringLiteral("127.0.0.1"));
+    retype(QStringLiteral("portField"), QStringLiteral("70000"));
+    click(QStringLiteral("startAllButton"));
+    QCOMPARE(noticeTexts(), QStringList {QStringLiteral("Port 70000 is outside 1 to 65535")});
+    QCOMPARE(_notices[0].color, theme::noticeRed());
+    QVERIFY(!_workspace->isConnecting());
+    QVERIFY(!simulation().isRunning());
+    QVERIFY(_diagnostics->lines().filter(QStringLiteral("Attempting to connect")).isEmpty());
+    QVERIFY(find<QLineEdit>(QStringLiteral("portField"))->property("invalid").toBool());
+}
+
+void TstHomePage::noReplyFiguresWithoutReplies()
+{
+    UdpTestReceiver receiver;
+    QVERIFY(receiver.bind());
+    createPage();
+    click(QStringLiteral("udpChoice"));
+    setTarget(receiver.port());
+    click(QStringLiteral("startAllButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(text(QStringLiteral("statTotalSent")).toInt() >= 4, 3000);
+    // Nothing can come back over UDP: the reply figures say so instead of reading as zero.
+    QCOMPARE(text(QStringLiteral("statAckReceived")), QStringLiteral("\u2014"));
+    QCOMPARE(text(QStringLiteral("statSuccessRate")), QStringLiteral("\u2014"));
+    QCOMPARE(text(QStringLiteral("statFailed")), QStringLiteral("0"));
+    QCOMPARE(simulation().totals().notAwaited, simulation().totals().sent);
 }
 
 void TstHomePage::successRateText_data()
@@ -715,12 +872,12 @@ void TstHomePage::failedAndAckFollowTheReplies()
     startAgainst(server);
     QTRY_VERIFY_WITH_TIMEOUT(text(QStringLiteral("statFailed")).toInt() >= 2, 3000);
     click(QStringLiteral("stopAllButton"));
-    const SimulationService &simulation = _page->simulationService();
-    QCOMPARE(text(QStringLiteral("statTotalSent")), QString::number(simulation.totalSent()));
-    QCOMPARE(text(QStringLiteral("statAckReceived")), QString::number(simulation.totalAck()));
-    QCOMPARE(text(QStringLiteral("statFailed")), QString::number(simulation.totalFailed()));
+    const DeliveryCounts &totals = simulation().totals();
+    QCOMPARE(text(QStringLiteral("statTotalSent")), QString::number(totals.sent));
+    QCOMPARE(text(QStringLiteral("statAckReceived")), QString::number(totals.acknowledged));
+    QCOMPARE(text(QStringLiteral("statFailed")), QString::number(totals.failed()));
     QCOMPARE(text(QStringLiteral("statSuccessRate")),
-             ControlPanel::successRateText(simulation.totalSent(), simulation.totalAck()));
+             ControlPanel::successRateText(totals.awaited(), totals.acknowledged));
     QVERIFY(text(QStringLiteral("statSuccessRate")) != QStringLiteral("100.0%"));
 }
 
@@ -739,7 +896,7 @@ void TstHomePage::resetAllWhileRunning()
     QCOMPARE(text(QStringLiteral("statAckReceived")), QStringLiteral("0"));
     QCOMPARE(text(QStringLiteral("statSuccessRate")), QStringLiteral("0%"));
     QCOMPARE(text(QStringLiteral("patientSent_0")), QStringLiteral("Sent: 0"));
-    QVERIFY(_page->simulationService().isRunning());
+    QVERIFY(simulation().isRunning());
     QVERIFY(find<QPushButton>(QStringLiteral("stopAllButton"))->isEnabled());
     // Counting goes on from zero.
     QTRY_VERIFY_WITH_TIMEOUT(text(QStringLiteral("statTotalSent")).toInt() >= 2, 3000);
@@ -749,14 +906,14 @@ void TstHomePage::activeCountsFollowTheSwitches()
 {
     createPage();
     click(QStringLiteral("patientCheck_0"));
-    QVERIFY(!_page->simulationService().patients()[0]->isSelected);
+    QVERIFY(!simulation().patients()[0]->isSelected);
     QCOMPARE(text(QStringLiteral("statActivePatients")), QStringLiteral("0/1"));
     QCOMPARE(text(QStringLiteral("statActiveDevices")), QStringLiteral("4/4"));
     QCOMPARE(find<PatientCard>(QStringLiteral("patientCard_0"))->tint(), theme::cardGrey());
 
     click(QStringLiteral("deviceChip_0_1"));
     QVERIFY(!find<QToolButton>(QStringLiteral("deviceChip_0_1"))->isChecked());
-    QVERIFY(!_page->simulationService().patients()[0]->devices[1]->isEnabled);
+    QVERIFY(!simulation().patients()[0]->devices[1]->isEnabled);
     QCOMPARE(text(QStringLiteral("statActiveDevices")), QStringLiteral("3/4"));
 
     click(QStringLiteral("patientCheck_0"));
@@ -787,9 +944,9 @@ void TstHomePage::switchesWhileRunning()
     QCOMPARE(find<PatientCard>(QStringLiteral("patientCard_0"))->tint(), theme::cardGrey());
     QCOMPARE(text(QStringLiteral("patientStatus_0")), QStringLiteral("RUNNING"));
     QVERIFY(find<QWidget>(QStringLiteral("patientCounters_0"))->isVisible());
-    const Device &monitor = *_page->simulationService().patients()[0]->devices[0];
-    const qint64 before = monitor.sentCount;
-    QTRY_VERIFY_WITH_TIMEOUT(monitor.sentCount >= before + 2, 3000);
+    const Device &monitor = *simulation().patients()[0]->devices[0];
+    const qint64 before = monitor.sentCount();
+    QTRY_VERIFY_WITH_TIMEOUT(monitor.sentCount() >= before + 2, 3000);
 }
 
 void TstHomePage::cardsFollowTheStoredList()
@@ -811,7 +968,9 @@ void TstHomePage::cardsFollowTheStoredList()
     QCOMPARE(find<PatientCard>(QStringLiteral("patientCard_1"))->tint(), theme::cardBlue());
 
     // A patient added to the list shows at the next refresh.
-    _page->simulationService().patients().push_back(createDefaultPatient());
+    PatientList patients = restorePatients(threePatientsDocument());
+    patients.push_back(createDefaultPatient());
+    simulation().setPatients(std::move(patients));
     QTRY_VERIFY(_window->findChild<PatientCard *>(QStringLiteral("patientCard_3")));
     QTRY_COMPARE(text(QStringLiteral("statActiveDevices")), QStringLiteral("11/11"));
 }
@@ -883,7 +1042,7 @@ void TstHomePage::settingsButtonsOnlyWhileStopped()
 void TstHomePage::patientDialogSaveWritesTheListOnce()
 {
     createPage();
-    QSignalSpy saved(_page, &HomePage::patientsSaved);
+    QSignalSpy saved(_workspace.get(), &Workspace::patientsSaved);
     click(QStringLiteral("patientSettings_0"));
     auto *dialog = _page->findChild<PatientSettingsDialog *>();
     QVERIFY(dialog);
@@ -905,7 +1064,7 @@ void TstHomePage::patientDialogSaveWritesTheListOnce()
     QCOMPARE(text(QStringLiteral("patientHeader_0")),
              QStringLiteral("Jane Roe (P001) | 52y | M | ICU"));
     QCOMPARE(saved.size(), 1);
-    QCOMPARE(storedPatients(), patientsDocument(_page->simulationService().patients()));
+    QCOMPARE(storedPatients(), patientsDocument(simulation().patients()));
     QVERIFY(storedPatients().contains(QStringLiteral(R"("name":"Jane Roe","age":52)")));
     QTRY_VERIFY(!_page->findChild<PatientSettingsDialog *>());
 }
@@ -948,7 +1107,7 @@ void TstHomePage::cancelWritesNothing()
 {
     QFETCH(QString, opener);
     createPage();
-    QSignalSpy saved(_page, &HomePage::patientsSaved);
+    QSignalSpy saved(_workspace.get(), &Workspace::patientsSaved);
     click(opener);
     auto *dialog = _page->findChild<QDialog *>();
     QVERIFY(dialog);
@@ -991,7 +1150,7 @@ void TstHomePage::restartShowsTheEditedPatients()
 
     // Switches are not part of the saved list: they come back on.
     click(QStringLiteral("deviceChip_0_1"));
-    destroyPage();
+    restartProgram();
     createPage();
     QCOMPARE(text(QStringLiteral("patientHeader_0")),
              QStringLiteral("Ana Lima (P001) | 45y | M | ICU"));
@@ -1005,7 +1164,9 @@ void TstHomePage::settingsPageSaveShowsInTheHomePanel()
 {
     MllpTestServer server;
     QVERIFY(server.listen());
-    auto *screen = new MainScreen;
+    createPage();
+    destroyPage();
+    auto *screen = new MainScreen(*_workspace);
     _layout->addWidget(screen);
     _window->show();
     QTRY_VERIFY(screen->page(MainScreen::homeTab));
@@ -1032,10 +1193,9 @@ void TstHomePage::settingsPageSaveShowsInTheHomePanel()
 
     // START ALL on the home page now uses, and keeps, what the settings page saved.
     QTest::mouseClick(screen->findChild<QWidget *>(QStringLiteral("tabHome")), Qt::LeftButton);
-    home->simulationService().setIntervalSecond(10ms);
     QTest::mouseClick(home->findChild<QPushButton *>(QStringLiteral("startAllButton")),
                       Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(home->simulationService().isRunning(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(simulation().isRunning(), 2000);
     QTRY_COMPARE(server.connectionCount(), 1);
     QCOMPARE(SettingsService().getIp(), QStringLiteral("127.0.0.1"));
     QCOMPARE(SettingsService().getPort(), server.port());

@@ -1,6 +1,9 @@
+#include "diagnostics_capture.h"
+#include "mllp_test_server.h"
 #include "page_test_scope.h"
 #include "pages/settings_page.h"
 #include "services/settings_service.h"
+#include "services/workspace.h"
 #include "widgets/notice_bar.h"
 
 #include <QCheckBox>
@@ -23,7 +26,7 @@ public:
     {
         window.resize(1100, 700);
         auto *layout = new QVBoxLayout(&window);
-        page = new SettingsPage;
+        page = new SettingsPage(workspace);
         layout->addWidget(page);
         bar = new NoticeBar(&window);
         bar->setDurationScale(0.01);
@@ -51,6 +54,7 @@ public:
         QTest::keyClicks(field, text);
     }
 
+    Workspace workspace;
     QWidget window;
     SettingsPage *page = nullptr;
     NoticeBar *bar = nullptr;
@@ -72,6 +76,8 @@ private Q_SLOTS:
     void editsSurviveUntilSaved();
     void saveShowsTheSaveNotice();
     void eachSaveShowsItsOwnNotice();
+    void followsTheStoreWhereNotEdited();
+    void lockedWhileARunUsesTheTarget();
 
 private:
     QStringList storedKeys() const
@@ -99,13 +105,13 @@ void TestSettingsPage::showsStoredValues()
 {
     SettingsService store;
     store.saveIp(QStringLiteral("127.0.0.1"));
-    store.savePort(-7);
-    store.saveProtocol(QStringLiteral("UDP"));
+    store.savePort(7001);
+    store.saveProtocol(Transport::udp);
     store.saveWaitAck(false);
 
     Host host;
     QCOMPARE(host.ipField()->text(), QStringLiteral("127.0.0.1"));
-    QCOMPARE(host.portField()->text(), QStringLiteral("-7"));
+    QCOMPARE(host.portField()->text(), QStringLiteral("7001"));
     QCOMPARE(host.protocolCombo()->currentText(), QStringLiteral("UDP"));
     QVERIFY(!host.waitAckCheck()->isChecked());
 }
@@ -126,30 +132,41 @@ void TestSettingsPage::saveStoresTheFormAsShown()
 void TestSettingsPage::savePort_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<qint64>("stored");
+    QTest::addColumn<int>("stored"); // 0: refused, nothing stored
+    QTest::addColumn<QString>("notice");
 
-    QTest::newRow("blanks around") << QStringLiteral("  3000  ") << qint64(3000);
-    QTest::newRow("0x prefix") << QStringLiteral("0xBB8") << qint64(3000);
-    QTest::newRow("letter among digits") << QStringLiteral("30a0") << qint64(2575);
-    QTest::newRow("empty") << QString() << qint64(2575);
-    QTest::newRow("twenty digits") << QStringLiteral("12345678901234567890") << qint64(2575);
-    QTest::newRow("minus five") << QStringLiteral("-5") << qint64(-5);
-    QTest::newRow("zero, no range check") << QStringLiteral("0") << qint64(0);
-    QTest::newRow("above 65535, no range check") << QStringLiteral("70000") << qint64(70000);
+    QTest::newRow("blanks around") << QStringLiteral("  3000  ") << 3000 << "Save";
+    QTest::newRow("0x prefix") << QStringLiteral("0xBB8") << 3000 << "Save";
+    // Text that is no whole number stands for the default port, and the field then shows it.
+    QTest::newRow("letter among digits") << QStringLiteral("30a0") << 2575 << "Save";
+    QTest::newRow("empty") << QString() << 2575 << "Save";
+    QTest::newRow("twenty digits") << QStringLiteral("12345678901234567890") << 2575 << "Save";
+    // A whole number that is no port is refused with the reason.
+    QTest::newRow("minus five") << QStringLiteral("-5") << 0 << "Port -5 is outside 1 to 65535";
+    QTest::newRow("zero") << QStringLiteral("0") << 0 << "Port 0 is outside 1 to 65535";
+    QTest::newRow("above 65535") << QStringLiteral("70000") << 0
+                                 << "Port 70000 is outside 1 to 65535";
 }
 
 void TestSettingsPage::savePort()
 {
     QFETCH(QString, typed);
-    QFETCH(qint64, stored);
+    QFETCH(int, stored);
+    QFETCH(QString, notice);
 
     Host host;
     host.replaceText(host.portField(), typed);
     QTest::mouseClick(host.saveButton(), Qt::LeftButton);
 
-    QCOMPARE(SettingsService().getPort(), stored);
-    // The field keeps what was typed, also when the fallback was stored.
-    QCOMPARE(host.portField()->text(), typed);
+    QCOMPARE(host.find<QLabel>("noticeText")->text(), notice);
+    if (stored == 0) {
+        QVERIFY(storedKeys().isEmpty());
+        QCOMPARE(host.portField()->text(), typed);
+        return;
+    }
+    QCOMPARE(SettingsService().getPort(), quint16(stored));
+    // The field shows what was stored.
+    QCOMPARE(host.portField()->text(), QString::number(stored));
 }
 
 void TestSettingsPage::nothingStoredBeforeSave()
@@ -171,7 +188,7 @@ void TestSettingsPage::nothingStoredBeforeSave()
     SettingsService store;
     QCOMPARE(store.getIp(), QStringLiteral("10.0.0.9"));
     QCOMPARE(store.getPort(), 4000);
-    QCOMPARE(store.getProtocol(), QStringLiteral("UDP"));
+    QCOMPARE(store.getProtocol(), Transport::udp);
     QCOMPARE(store.getWaitAck(), false);
 }
 
@@ -191,13 +208,13 @@ void TestSettingsPage::editsSurviveUntilSaved()
 void TestSettingsPage::saveShowsTheSaveNotice()
 {
     Host host;
-    QSignalSpy saved(host.page, &SettingsPage::settingsSaved);
+    QSignalSpy saved(&host.workspace.settings(), &SettingsService::changed);
     auto *noticeText = host.find<QLabel>("noticeText");
     QVERIFY(!host.bar->isVisible());
 
     QTest::mouseClick(host.saveButton(), Qt::LeftButton);
 
-    QCOMPARE(saved.size(), 1);
+    QCOMPARE(saved.size(), 4);
     QVERIFY(host.bar->isVisible());
     QCOMPARE(noticeText->text(), QStringLiteral("Save"));
     // Shown for 4 s, shortened here a hundredfold.
@@ -213,6 +230,63 @@ void TestSettingsPage::eachSaveShowsItsOwnNotice()
     QCOMPARE(shown.size(), 1);
     QCOMPARE(host.bar->pendingCount(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 2, 2000);
+}
+
+void TestSettingsPage::followsTheStoreWhereNotEdited()
+{
+    Host host;
+    // The user edits the port here and leaves it unsaved; the home page stores other values.
+    host.replaceText(host.portField(), QStringLiteral("4000"));
+    SettingsService &settings = host.workspace.settings();
+    settings.saveIp(QStringLiteral("10.1.1.1"));
+    settings.savePort(5000);
+    settings.saveProtocol(Transport::udp);
+    settings.saveWaitAck(false);
+    QCOMPARE(host.ipField()->text(), QStringLiteral("10.1.1.1"));
+    QCOMPARE(host.portField()->text(), QStringLiteral("4000"));
+    QCOMPARE(host.protocolCombo()->currentText(), QStringLiteral("UDP"));
+    QVERIFY(!host.waitAckCheck()->isChecked());
+
+    // Saving stores the edit with the values the form follows.
+    QTest::mouseClick(host.saveButton(), Qt::LeftButton);
+    const ConnectionTarget stored = settings.target();
+    QCOMPARE(stored.host, QStringLiteral("10.1.1.1"));
+    QCOMPARE(stored.port, 4000);
+    QCOMPARE(stored.transport, Transport::udp);
+    QVERIFY(!stored.waitForAck);
+    // Once saved, the field follows the store again.
+    settings.savePort(6000);
+    QCOMPARE(host.portField()->text(), QStringLiteral("6000"));
+}
+
+void TestSettingsPage::lockedWhileARunUsesTheTarget()
+{
+    DiagnosticsCapture lines;
+    MllpTestServer server;
+    QVERIFY(server.listen());
+    Host host;
+    auto *hint = host.find<QLabel>("settingsLockHint");
+    QVERIFY(!hint->isVisible());
+
+    ConnectionTarget target;
+    target.host = QStringLiteral("127.0.0.1");
+    target.port = server.port();
+    host.workspace.startAll(target);
+    QTRY_VERIFY(host.workspace.isRunning());
+    for (QWidget *control :
+         std::initializer_list<QWidget *> {host.ipField(), host.portField(), host.protocolCombo(),
+                                           host.waitAckCheck(), host.saveButton()})
+        QVERIFY(!control->isEnabled());
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->text(), QStringLiteral("Stop the simulation to change the target"));
+    // What the form shows is the target in use.
+    QCOMPARE(host.portField()->text(), QString::number(server.port()));
+    QCOMPARE(host.ipField()->text(), QStringLiteral("127.0.0.1"));
+
+    host.workspace.stopAll();
+    QVERIFY(host.saveButton()->isEnabled());
+    QVERIFY(host.ipField()->isEnabled());
+    QVERIFY(!hint->isVisible());
 }
 
 QTEST_MAIN(TestSettingsPage)

@@ -51,12 +51,12 @@ void TstDeviceSettingsDialog::init()
     _host->show();
     _patient = createDefaultPatient();
     _lines.clear();
-    diagnostics::setSink([this](const QString &line) { _lines.append(line); });
+    diagnostics::install([this](const QString &line, QLatin1StringView) { _lines.append(line); });
 }
 
 void TstDeviceSettingsDialog::cleanup()
 {
-    diagnostics::setSink({});
+    diagnostics::uninstall();
     _dialog = nullptr;
     _host.reset();
     _patient.reset();

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "models/delivery_counts.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QString>
+
+// The outcome figures as both summaries of the command line print them, under the names the
+// desktop program uses.
+namespace deliveryFigures {
+
+// "sent", "acknowledged", "rejected", "unanswered", "sendErrors", "notSent", "notAwaited",
+// "inFlight" and "failed", in that order.
+void addTo(nlohmann::ordered_json &json, const DeliveryCounts &counts);
+
+// "failed 3 (rejected 1, unanswered 2, send errors 0)".
+QString failedText(const DeliveryCounts &counts);
+
+} // namespace deliveryFigures

@@ -1,0 +1,68 @@
+#include "connection_target.h"
+
+#include "integer_text.h"
+
+QString transportText(Transport transport)
+{
+    return transport == Transport::udp ? QStringLiteral("UDP") : QStringLiteral("TCP");
+}
+
+std::optional<Transport> transportFromText(QStringView text)
+{
+    text = text.trimmed();
+    if (text.compare(u"TCP", Qt::CaseInsensitive) == 0)
+        return Transport::tcp;
+    if (text.compare(u"UDP", Qt::CaseInsensitive) == 0)
+        return Transport::udp;
+    return std::nullopt;
+}
+
+QString ConnectionTarget::address() const
+{
+    const QString name = host.contains(u':') ? u'[' + host + u']' : host;
+    return name % u':' % QString::number(port);
+}
+
+Result<quint16> ConnectionTarget::parsePort(QStringView text)
+{
+    const std::optional<qint64> number = parseInteger(text);
+    if (!number)
+        return Result<quint16>::failure(u"Port \"" % text.trimmed().toString()
+                                        % u"\" is not a whole number");
+    if (*number < 1 || *number > 65535)
+        return Result<quint16>::failure(u"Port " % QString::number(*number)
+                                        % u" is outside 1 to 65535");
+    return static_cast<quint16>(*number);
+}
+
+Result<quint16> ConnectionTarget::parsePortField(QStringView text)
+{
+    if (!parseInteger(text))
+        return defaultPort;
+    return parsePort(text);
+}
+
+Result<ConnectionTarget> ConnectionTarget::parseAddress(QStringView text)
+{
+    const auto fail = [&](const QString &why) {
+        return Result<ConnectionTarget>::failure(u'"' % text.toString() % u"\" is not HOST:PORT"
+                                                 % why);
+    };
+    const qsizetype colon = text.lastIndexOf(u':');
+    if (colon < 0)
+        return fail({});
+    QStringView name = text.first(colon).trimmed();
+    if (name.startsWith(u'[') && name.endsWith(u']'))
+        name = name.sliced(1, name.size() - 2);
+    else if (name.contains(u':'))
+        return fail(QStringLiteral(" (write an IPv6 address in brackets: [::1]:2575)"));
+    if (name.isEmpty())
+        return fail({});
+    const Result<quint16> port = parsePort(text.sliced(colon + 1));
+    if (!port)
+        return fail(u" (" % port.reason().first(1).toLower() % port.reason().sliced(1) % u')');
+    ConnectionTarget target;
+    target.host = name.toString();
+    target.port = port.value();
+    return target;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "result.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// How messages travel: MLLP frames on a TCP connection, or one frame per UDP datagram.
+enum class Transport { tcp, udp };
+
+// "TCP" or "UDP", the texts the store and the screens use.
+QString transportText(Transport transport);
+// "TCP" or "UDP" in any case, around blanks; nothing for any other text.
+std::optional<Transport> transportFromText(QStringView text);
+
+// The one target of a run: where messages go, how, and whether replies are awaited. Parsed at
+// the edges (the desktop's fields, the command line, the store) by the functions below, so that
+// everything past them holds a valid port and a known transport.
+struct ConnectionTarget
+{
+    static constexpr quint16 defaultPort = 2575;
+    static inline const QString defaultHost = QStringLiteral("192.168.1.100");
+
+    QString host = defaultHost; // an address or a name, as typed
+    quint16 port = defaultPort; // 1..65535
+    Transport transport = Transport::tcp;
+    bool waitForAck = true;
+
+    // Replies are read only on TCP, and only with wait-for-ACK on.
+    bool awaitsReplies() const { return transport == Transport::tcp && waitForAck; }
+    // "host:port", with brackets around an IPv6 address.
+    QString address() const;
+
+    bool operator==(const ConnectionTarget &other) const = default;
+
+    // A port by the rule for integers typed into a field, from 1 to 65535.
+    static Result<quint16> parsePort(QStringView text);
+    // The port field of the desktop program: as parsePort, except that a text that is no whole
+    // number at all stands for the default port 2575, as it always has.
+    static Result<quint16> parsePortField(QStringView text);
+    // "HOST:PORT" or "[IPv6]:PORT", as the command line takes it.
+    static Result<ConnectionTarget> parseAddress(QStringView text);
+};

@@ -1,0 +1,103 @@
+#include "workspace.h"
+
+#include "patient_document.h"
+#include "settings_service.h"
+#include "simulation_service.h"
+
+Workspace::Workspace(const QString &settingsFilePath, QObject *parent)
+    : QObject(parent), _settings(new SettingsService(settingsFilePath, this)),
+      _simulation(new SimulationService(this))
+{
+    _activeTarget = _settings->target();
+    // The saved list, so that edits made in the dialogs survive a restart.
+    _simulation->setPatients(restorePatients(_settings->getPatientsData()));
+
+    QObject::connect(_simulation, &SimulationService::statisticsChanged, this,
+                     &Workspace::statisticsChanged);
+    QObject::connect(_simulation, &SimulationService::runningChanged, this,
+                     &Workspace::stateChanged);
+    QObject::connect(&_simulation->sender(), &SenderService::connectionChanged, this,
+                     &Workspace::_onConnectionReport);
+    QObject::connect(_settings, &SettingsService::changed, this, &Workspace::_onSettingChanged);
+}
+
+Workspace::~Workspace()
+{
+    // The run ends with the program; nobody is left to hear about it.
+    QObject::disconnect(&_simulation->sender(), nullptr, this, nullptr);
+    _simulation->stopSimulation();
+}
+
+bool Workspace::isRunning() const
+{
+    return _simulation->isRunning();
+}
+
+void Workspace::startAll(const ConnectionTarget &target)
+{
+    if (isTargetLocked())
+        return;
+    _activeTarget = target;
+    const quint64 attempt = ++_connectAttempt;
+    _isConnecting = true;
+    _settings->saveTarget(target);
+    Q_EMIT stateChanged();
+
+    _simulation->connect(target, [this, attempt](const Result<> &result) {
+        if (attempt != _connectAttempt)
+            return;
+        _isConnecting = false;
+        _isConnected = result.isOk();
+        _reportsConnection = true;
+        if (result)
+            _simulation->startSimulation();
+        Q_EMIT stateChanged();
+        Q_EMIT connectFinished(result);
+    });
+}
+
+void Workspace::stopAll()
+{
+    if (_isConnecting) {
+        // The abandoned attempt ends later with a failure; its completion is ignored.
+        ++_connectAttempt;
+        _isConnecting = false;
+    }
+    _simulation->stopSimulation();
+    _isConnected = false;
+    Q_EMIT stateChanged();
+}
+
+void Workspace::resetAll()
+{
+    _simulation->resetStats();
+}
+
+void Workspace::savePatients()
+{
+    _settings->savePatientsData(patientsDocument(_simulation->patients()));
+    Q_EMIT patientsSaved();
+}
+
+void Workspace::_onConnectionReport(bool connected)
+{
+    if (!_reportsConnection)
+        return;
+    _isConnected = connected;
+    Q_EMIT stateChanged();
+    Q_EMIT connectionChanged(connected);
+}
+
+void Workspace::_onSettingChanged()
+{
+    // After a failed START ALL the sender keeps retrying its target on its own. Once the user
+    // edits the target, those retries would go where nobody expects: they end, and the next
+    // START ALL uses what the screens show.
+    if (isTargetLocked() || !_simulation->sender().shouldReconnect())
+        return;
+    if (_settings->target() == _activeTarget)
+        return;
+    _simulation->sender().disconnect();
+    _isConnected = false;
+    Q_EMIT stateChanged();
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "connection_target.h"
+#include "result.h"
+
+#include <QObject>
+
+class SettingsService;
+class SimulationService;
+
+// The running program's one run and one target: the settings, the simulation with its sender and
+// patients, and the state of the connection as the screens show it. Owned by the shell, above
+// the pages, so that a page can be rebuilt at any time without touching a run.
+class Workspace final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The settings come from the store at the path (see SettingsService); the patients are the
+    // saved list, or the default set when none can be used.
+    explicit Workspace(const QString &settingsFilePath = {}, QObject *parent = nullptr);
+    ~Workspace() override;
+    Q_DISABLE_COPY_MOVE(Workspace)
+
+    SettingsService &settings() { return *_settings; }
+    SimulationService &simulation() { return *_simulation; }
+    const SimulationService &simulation() const { return *_simulation; }
+
+    bool isRunning() const;
+    // A START ALL is connecting.
+    bool isConnecting() const { return _isConnecting; }
+    // The connection as the screens show it.
+    bool isConnected() const { return _isConnected; }
+    // The target of the last START ALL; a run uses it from start to stop.
+    const ConnectionTarget &activeTarget() const { return _activeTarget; }
+    // While a run or its connection attempt uses the target, the target cannot be edited: what
+    // the screens show is then what is used.
+    bool isTargetLocked() const { return isRunning() || _isConnecting; }
+
+    // START ALL: stores the target, connects to it and starts the simulation once connected.
+    // Ignored while running or connecting.
+    void startAll(const ConnectionTarget &target);
+    // STOP ALL: abandons a connection attempt, stops the simulation and disconnects.
+    void stopAll();
+    // RESET ALL: the figures start again from zero; a run goes on.
+    void resetAll();
+    // Writes the patient list to the store.
+    void savePatients();
+
+Q_SIGNALS:
+    // Running, connecting, connected or the target's lock changed.
+    void stateChanged();
+    // A figure changed.
+    void statisticsChanged();
+    // The connect step of a START ALL has ended; not emitted for an attempt that STOP ALL
+    // abandoned.
+    void connectFinished(const Result<> &result);
+    // The sender reported the connection after the first connect step: a loss, a retry that
+    // failed or succeeded.
+    void connectionChanged(bool connected);
+    void patientsSaved();
+
+private:
+    void _onConnectionReport(bool connected);
+    void _onSettingChanged();
+
+    SettingsService *_settings;
+    SimulationService *_simulation;
+    ConnectionTarget _activeTarget;
+    bool _isConnected = false;
+    bool _isConnecting = false;
+    // Reports of the sender reach the screens only after the first connect step has ended.
+    bool _reportsConnection = false;
+    // Tells a current connect step from an abandoned one.
+    quint64 _connectAttempt = 0;
+};
