@@ -23,4 +23,10 @@ QString failedText(const DeliveryCounts &counts)
         % QStringLiteral(", send errors ") % QString::number(counts.sendErrors) % u')';
 }
 
+QString noConnectionText(const QString &target, const QString &protocol)
+{
+    return QStringLiteral("No connection to ") % target % QStringLiteral(" (") % protocol
+        % QStringLiteral("): nothing sent");
+}
+
 } // namespace deliveryFigures

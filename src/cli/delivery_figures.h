@@ -17,4 +17,7 @@ void addTo(nlohmann::ordered_json &json, const DeliveryCounts &counts);
 // "failed 3 (rejected 1, unanswered 2, send errors 0)".
 QString failedText(const DeliveryCounts &counts);
 
+// "No connection to 127.0.0.1:2575 (TCP): nothing sent".
+QString noConnectionText(const QString &target, const QString &protocol);
+
 } // namespace deliveryFigures

@@ -1,5 +1,6 @@
 #include "cli_options.h"
 #include "common/console.h"
+#include "common/event_dispatcher.h"
 #include "common/exit_code.h"
 #include "common/termination_signals.h"
 #include "diagnostics.h"
@@ -62,9 +63,7 @@ int runToEnd(Command &command, const CliOptions &options, Console &console)
 
 int main(int argc, char *argv[])
 {
-    // Qt's own event dispatcher wakes up faster than the glib one, and nothing here needs glib.
-    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
-        qputenv("QT_NO_GLIB", "1");
+    preferQtEventDispatcher();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessaly-cli"));
     Console console;

@@ -59,8 +59,7 @@ QString RunReport::toJson() const
 QStringList RunReport::textLines() const
 {
     if (!connected)
-        return {QStringLiteral("No connection to ") % target % QStringLiteral(" (") % protocol
-                % QStringLiteral("): nothing sent")};
+        return {deliveryFigures::noConnectionText(target, protocol)};
     QStringList lines;
     lines.append(QStringLiteral("Run ended after ") % number(seconds, 1) % QStringLiteral(" s")
                  % (interrupted ? QStringLiteral(" (interrupted)") : QString())

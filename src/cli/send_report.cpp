@@ -73,8 +73,7 @@ QString SendReport::toJson() const
 QStringList SendReport::textLines() const
 {
     if (!connected)
-        return {QStringLiteral("No connection to ") % target % QStringLiteral(" (") % protocol
-                % QStringLiteral("): nothing sent")};
+        return {deliveryFigures::noConnectionText(target, protocol)};
     QStringList lines;
     lines.append(QStringLiteral("Sent ") % QString::number(counts.sent) % QStringLiteral(" of ")
                  % QString::number(count) % u' ' % CliOptions::kindName(kind) % QStringLiteral(" (")

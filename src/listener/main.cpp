@@ -1,30 +1,18 @@
 #include "common/console.h"
+#include "common/event_dispatcher.h"
 #include "common/exit_code.h"
 #include "common/termination_signals.h"
 #include "listener_options.h"
 #include "message_log.h"
 #include "mllp_listener.h"
+#include "services/connection_target.h"
 #include "version.h"
 
 #include <QCoreApplication>
 
-namespace {
-
-QString addressText(const QHostAddress &address, quint16 port)
-{
-    const QString host = address.protocol() == QAbstractSocket::IPv6Protocol
-        ? u'[' + address.toString() + u']'
-        : address.toString();
-    return host % u':' % QString::number(port);
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
-    // Qt's own event dispatcher wakes up faster than the glib one, and nothing here needs glib.
-    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
-        qputenv("QT_NO_GLIB", "1");
+    preferQtEventDispatcher();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessaly-listen"));
     Console console;
@@ -60,11 +48,11 @@ int main(int argc, char *argv[])
     MllpListener listener(AckBuilder(options->nakEvery));
     if (!listener.listen(options->host, options->port, options->udp)) {
         console.error(QStringLiteral("tessaly-listen: cannot listen on ")
-                      % addressText(options->host, options->port) % QStringLiteral(": ")
+                      % hostPortText(options->host.toString(), options->port) % QStringLiteral(": ")
                       % listener.errorString());
         return exit_code::connectionFailed;
     }
-    const QString where = addressText(listener.address(), listener.port());
+    const QString where = hostPortText(listener.address().toString(), listener.port());
     console.line(QStringLiteral("Listening on ") % where % QStringLiteral(" (TCP)"));
     if (options->udp)
         console.line(QStringLiteral("Listening on ") % where % QStringLiteral(" (UDP)"));

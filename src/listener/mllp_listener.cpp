@@ -1,21 +1,11 @@
 #include "mllp_listener.h"
 
+#include "services/connection_target.h"
+
 #include <QNetworkDatagram>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUdpSocket>
-
-namespace {
-
-QString peerText(const QHostAddress &address, quint16 port)
-{
-    const QString host = address.protocol() == QAbstractSocket::IPv6Protocol
-        ? u'[' + address.toString() + u']'
-        : address.toString();
-    return host % u':' % QString::number(port);
-}
-
-} // namespace
 
 MllpListener::MllpListener(AckBuilder acks, QObject *parent)
     : QObject(parent), _acks(std::move(acks)), _server(new QTcpServer(this))
@@ -70,7 +60,7 @@ void MllpListener::_onNewConnection()
                          [this, socket] { _onReadyRead(socket); });
         QObject::connect(socket, &QTcpSocket::disconnected, this,
                          [this, socket] { _onDisconnected(socket); });
-        Q_EMIT connectionOpened(peerText(socket->peerAddress(), socket->peerPort()));
+        Q_EMIT connectionOpened(hostPortText(socket->peerAddress().toString(), socket->peerPort()));
     }
 }
 
@@ -94,7 +84,7 @@ void MllpListener::_onDisconnected(QTcpSocket *socket)
 {
     if (_readers.erase(socket) == 0)
         return;
-    Q_EMIT connectionClosed(peerText(socket->peerAddress(), socket->peerPort()));
+    Q_EMIT connectionClosed(hostPortText(socket->peerAddress().toString(), socket->peerPort()));
     socket->deleteLater();
 }
 

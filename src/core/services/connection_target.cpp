@@ -17,10 +17,15 @@ std::optional<Transport> transportFromText(QStringView text)
     return std::nullopt;
 }
 
-QString ConnectionTarget::address() const
+QString hostPortText(const QString &host, quint16 port)
 {
     const QString name = host.contains(u':') ? u'[' + host + u']' : host;
     return name % u':' % QString::number(port);
+}
+
+QString ConnectionTarget::address() const
+{
+    return hostPortText(host, port);
 }
 
 Result<quint16> ConnectionTarget::parsePort(QStringView text)
@@ -40,6 +45,15 @@ Result<quint16> ConnectionTarget::parsePortField(QStringView text)
     if (!parseInteger(text))
         return defaultPort;
     return parsePort(text);
+}
+
+Result<ConnectionTarget> ConnectionTarget::fromFields(const QString &host, QStringView portText,
+                                                      Transport transport, bool waitForAck)
+{
+    const Result<quint16> port = parsePortField(portText);
+    if (!port)
+        return Result<ConnectionTarget>::failure(port.reason());
+    return ConnectionTarget {host, port.value(), transport, waitForAck};
 }
 
 Result<ConnectionTarget> ConnectionTarget::parseAddress(QStringView text)

@@ -10,6 +10,9 @@
 // How messages travel: MLLP frames on a TCP connection, or one frame per UDP datagram.
 enum class Transport { tcp, udp };
 
+// "host:port", with brackets around an IPv6 address.
+QString hostPortText(const QString &host, quint16 port);
+
 // "TCP" or "UDP", the texts the store and the screens use.
 QString transportText(Transport transport);
 // "TCP" or "UDP" in any case, around blanks; nothing for any other text.
@@ -40,6 +43,10 @@ struct ConnectionTarget
     // The port field of the desktop program: as parsePort, except that a text that is no whole
     // number at all stands for the default port 2575, as it always has.
     static Result<quint16> parsePortField(QStringView text);
+    // The target that the desktop's fields stand for: the address as typed, the port field as
+    // parsePortField reads it.
+    static Result<ConnectionTarget> fromFields(const QString &host, QStringView portText,
+                                               Transport transport, bool waitForAck);
     // "HOST:PORT" or "[IPv6]:PORT", as the command line takes it.
     static Result<ConnectionTarget> parseAddress(QStringView text);
 };

@@ -266,18 +266,18 @@ void HomePage::_startAll()
 {
     if (_workspace.isTargetLocked())
         return;
-    const Result<quint16> port = ConnectionTarget::parsePortField(_portController->text());
-    if (!port) {
-        NoticeBar::showNotice(this, port.reason(), theme::noticeRed(), refusedNoticeMs);
+    SettingsService &settings = _workspace.settings();
+    const Result<ConnectionTarget> target
+        = ConnectionTarget::fromFields(_ipController->text(), _portController->text(),
+                                       settings.getProtocol(), settings.getWaitAck());
+    if (!target) {
+        NoticeBar::showNotice(this, target.reason(), theme::noticeRed(), refusedNoticeMs);
         return;
     }
-    ConnectionTarget target = _workspace.settings().target();
-    target.host = _ipController->text();
-    target.port = port.value();
     // What the field shows is what is used: a text that stood for the default port shows it.
-    if (_portController->text() != QString::number(target.port))
-        _portController->setText(QString::number(target.port));
-    _workspace.startAll(target);
+    if (const QString port = QString::number(target->port); _portController->text() != port)
+        _portController->setText(port);
+    _workspace.startAll(target.value());
 }
 
 void HomePage::_stopAll()

@@ -161,18 +161,14 @@ void SettingsPage::_saveSettings()
 {
     if (_workspace.isTargetLocked())
         return;
-    const Result<quint16> port = ConnectionTarget::parsePortField(_portController->text());
-    if (!port) {
-        NoticeBar::showNotice(this, port.reason(), theme::noticeRed(), refusedNoticeMs);
+    const Result<ConnectionTarget> target = ConnectionTarget::fromFields(
+        _ipController->text(), _portController->text(), _protocol, _waitForAck);
+    if (!target) {
+        NoticeBar::showNotice(this, target.reason(), theme::noticeRed(), refusedNoticeMs);
         return;
     }
-    ConnectionTarget target;
-    target.host = _ipController->text();
-    target.port = port.value();
-    target.transport = _protocol;
-    target.waitForAck = _waitForAck;
     _edited = 0;
-    _workspace.settings().saveTarget(target);
+    _workspace.settings().saveTarget(target.value());
     // The form shows what was stored, a port text that stood for the default port included.
     _loadSettings(ipField | portField | protocolField | waitAckField);
 
