@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake pkg-config
+    build-essential cmake pkg-config clang-format
     qt6-base-dev qt6-base-dev-tools libgl-dev
     nlohmann-json3-dev libbenchmark-dev
     fonts-noto-color-emoji fonts-dejavu-core

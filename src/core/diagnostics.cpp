@@ -3,10 +3,8 @@
 #include <cstdio>
 
 Q_LOGGING_CATEGORY(lcSender, "tessaly.sender")
-Q_LOGGING_CATEGORY(lcSimulation, "tessaly.simulation")
 Q_LOGGING_CATEGORY(lcSettings, "tessaly.settings")
 Q_LOGGING_CATEGORY(lcUi, "tessaly.ui")
-Q_LOGGING_CATEGORY(lcTools, "tessaly.tools")
 
 namespace diagnostics {
 namespace {

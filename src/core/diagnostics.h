@@ -8,11 +8,9 @@
 // Diagnostic lines: one category per area, written as plain lines without level, category or
 // timestamp once install() has run. QT_LOGGING_RULES can silence a category
 // ("tessaly.sender=false").
-Q_DECLARE_LOGGING_CATEGORY(lcSender) // "tessaly.sender"
-Q_DECLARE_LOGGING_CATEGORY(lcSimulation) // "tessaly.simulation"
-Q_DECLARE_LOGGING_CATEGORY(lcSettings) // "tessaly.settings"
-Q_DECLARE_LOGGING_CATEGORY(lcUi) // "tessaly.ui"
-Q_DECLARE_LOGGING_CATEGORY(lcTools) // "tessaly.tools"
+Q_DECLARE_LOGGING_CATEGORY(lcSender) // "tessaly.sender": connections and sends
+Q_DECLARE_LOGGING_CATEGORY(lcSettings) // "tessaly.settings": the store and the patient list
+Q_DECLARE_LOGGING_CATEGORY(lcUi) // "tessaly.ui": the dialogs and the screenshot tour
 
 namespace diagnostics {
 

@@ -460,6 +460,11 @@ def scenario_bad_arguments(cli, listen):
 
     help_text = run_cli(cli, "--help")
     check(help_text.returncode == 0 and "Exit status" in help_text.stdout, "--help")
+    for program, name in ((cli, "tessaly-cli"), (listen, "tessaly-listen")):
+        version = run_cli(program, "--version")
+        check(version.returncode == 0
+              and re.fullmatch(name + r" \d+\.\d+\.\d+\n", version.stdout) is not None,
+              "%s --version: %r" % (name, version.stdout))
 
     port = free_port()
     for args in (["send", "--count", "3"], ["run", "--duration", "5"]):

@@ -21,7 +21,6 @@ public:
     QList<QByteArray> feed(QByteArrayView bytes);
     // Forgets a partly read frame, for a new stream.
     void reset();
-    bool isInsideFrame() const { return _insideFrame; }
 
 private:
     QByteArray _payload;

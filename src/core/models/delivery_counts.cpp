@@ -1,25 +1,5 @@
 #include "delivery_counts.h"
 
-QString outcomeName(MessageOutcome outcome)
-{
-    switch (outcome) {
-    case MessageOutcome::acknowledged:
-        return QStringLiteral("acknowledged");
-    case MessageOutcome::rejected:
-        return QStringLiteral("rejected");
-    case MessageOutcome::unanswered:
-        return QStringLiteral("unanswered");
-    case MessageOutcome::sendError:
-        return QStringLiteral("send error");
-    case MessageOutcome::notSent:
-        return QStringLiteral("not sent");
-    case MessageOutcome::notAwaited:
-        return QStringLiteral("not awaited");
-    }
-    Q_UNREACHABLE();
-    return {};
-}
-
 void DeliveryCounts::addSent(bool awaitsReply)
 {
     ++sent;

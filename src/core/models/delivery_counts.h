@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <QtGlobal>
 
 // How one message ended. Every message built for sending ends in exactly one of these.
@@ -12,10 +11,6 @@ enum class MessageOutcome {
     notSent, // the run ended before the message's turn came
     notAwaited, // handed to the transport with no reply to wait for (UDP, wait-for-ACK off)
 };
-
-// The name of an outcome in the figures: "acknowledged", "rejected", "unanswered",
-// "send error", "not sent", "not awaited".
-QString outcomeName(MessageOutcome outcome);
 
 // The figures of a device, a patient or a run, defined once for the desktop and the command line.
 // Messages that await a reply keep: sent - notAwaited = acknowledged + rejected + unanswered +

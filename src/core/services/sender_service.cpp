@@ -199,7 +199,6 @@ void SenderService::_attemptSucceeded()
 void SenderService::_attemptFailed(const QString &reason)
 {
     diagnostic(QStringLiteral("Connection failed: ") % reason);
-    _lastError = reason;
     _releaseTransport(closedText);
     _isConnected = false;
     _isReconnecting = false;
@@ -274,7 +273,6 @@ Result<SendReceipt> SenderService::_sendMessageInternal(const DeviceMessage &mes
 Result<SendReceipt> SenderService::_sendFailed(const QString &reason, bool dropConnection)
 {
     diagnostic(QStringLiteral("Send error: ") % reason);
-    _lastError = reason;
     if (dropConnection)
         _handleDisconnection();
     return Result<SendReceipt>::failure(reason);
@@ -329,7 +327,6 @@ void SenderService::_onTcpEndOfStream()
         return;
     }
     diagnostic(QStringLiteral("Socket closed by remote"));
-    _lastError = QStringLiteral("Closed by the remote side");
     _handleDisconnection();
 }
 
@@ -345,7 +342,6 @@ void SenderService::_onTcpError()
         return;
     }
     diagnostic(QStringLiteral("Socket error: ") % _tcpSocket->errorString());
-    _lastError = _tcpSocket->errorString();
     _handleDisconnection();
 }
 

@@ -68,8 +68,6 @@ public:
     qint64 pendingAcks() const { return qint64(_outstanding.size()); }
     // Whether a message sent now would await a reply.
     bool awaitsReplies() const;
-    // Why the last attempt, send or connection failed; empty before any failure.
-    const QString &lastError() const { return _lastError; }
     // The open sockets, for tests; none while disconnected.
     QTcpSocket *tcpSocket() const { return _tcpSocket; }
     QUdpSocket *udpSocket() const { return _udpSocket; }
@@ -139,7 +137,6 @@ private:
     bool _shouldReconnect = false;
     std::deque<Outstanding> _outstanding;
     bool _isReconnecting = false;
-    QString _lastError;
 
     QHostAddress _udpTarget;
     MllpFrameReader _replyReader;

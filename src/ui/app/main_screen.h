@@ -42,7 +42,6 @@ public:
     MainScreen(Workspace &workspace, PageFactories factories, QWidget *parent = nullptr);
     ~MainScreen() override;
 
-    Workspace &workspace() const { return _workspace; }
     int selectedTab() const { return _selectedTab; }
     // The page of a tab, or nullptr while the size guard shows (or before the first layout).
     QWidget *page(int tab) const;

@@ -36,7 +36,6 @@ public:
     QString currentRouteName() const { return _currentRouteName; }
     QWidget *currentPage() const;
     NoticeBar *noticeBar() const { return _noticeBar; }
-    Workspace &workspace() const { return *_workspace; }
 
 Q_SIGNALS:
     void routeChanged(const QString &routeName);

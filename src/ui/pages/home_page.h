@@ -28,7 +28,6 @@ public:
     explicit HomePage(Workspace &workspace, QWidget *parent = nullptr);
     ~HomePage() override;
 
-    Workspace &workspace() const { return _workspace; }
     // Test seam: the refresh period can be shortened.
     void setRefreshInterval(std::chrono::milliseconds interval);
 

@@ -486,7 +486,6 @@ void TestSenderService::failedAttemptWritesItsLines()
     QTRY_VERIFY(result.has_value());
     QVERIFY(!result->isOk());
     QCOMPARE(result->reason(), reason);
-    QCOMPARE(sender.lastError(), reason);
     QCOMPARE(_lines->lines(),
              (QStringList {attemptLine(host, port), QStringLiteral("Connection failed: ") + reason,
                            QStringLiteral("Scheduling reconnect...")}));
