@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the program, runs it under Xvfb with a throw-away preferences file, and saves PNGs of
-# the splash page, each tab, the notice after saving, the size guard and the pages after it
-# into screenshots/ (the program photographs itself: TESSALY_SCREENSHOT_DIR).
+# Builds the program, runs it under Xvfb with a throw-away preferences file pointed at
+# tessaly-listen on 127.0.0.1, and saves PNGs of the splash page, a run through the size guard,
+# each tab, the notice after saving, the size guard and the pages after it into screenshots/
+# (the program photographs itself: TESSALY_SCREENSHOT_DIR).
 #   scripts/screenshots.sh [build-dir]     default build dir: build
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -10,13 +11,30 @@ build="${1:-$root/build}"
 
 bash scripts/install-deps.sh
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --parallel "$(nproc 2>/dev/null || echo 2)" --target tessaly
+cmake --build "$build" --parallel "$(nproc 2>/dev/null || echo 2)" --target tessaly tessaly-listen
 
 out="$root/screenshots"
 mkdir -p "$out"
 rm -f "$out"/*.png
 store="$(mktemp -d)"
-trap 'rm -rf "$store"' EXIT
+listener_pid=""
+cleanup() {
+    [ -n "$listener_pid" ] && kill -TERM "$listener_pid" 2>/dev/null && wait "$listener_pid" || true
+    rm -rf "$store"
+}
+trap cleanup EXIT
+
+# The run of the tour goes to a listener on loopback, never to the default target.
+"$build/src/listener/tessaly-listen" --port 0 >"$store/listener.log" 2>&1 &
+listener_pid=$!
+port=""
+for _ in $(seq 50); do
+    port="$(sed -n 's/^Listening on 127\.0\.0\.1:\([0-9]*\) (TCP)$/\1/p' "$store/listener.log")"
+    [ -n "$port" ] && break
+    sleep 0.1
+done
+[ -n "$port" ] || { cat "$store/listener.log" >&2; exit 1; }
+printf '[General]\ntarget_ip=127.0.0.1\ntarget_port=%s\n' "$port" >"$store/settings.ini"
 
 env -u QT_QPA_PLATFORM \
     TESSALY_SETTINGS_FILE="$store/settings.ini" \

@@ -9,8 +9,9 @@
 class MyApp;
 
 // Walks the running program through its pages and saves a PNG of the window at each stop, then
-// quits: the splash page, each tab, the notice after saving settings, the size guard, and the
-// pages again after it. Started by the program only when TESSALY_SCREENSHOT_DIR is set.
+// quits: the splash page, a run through the size guard and back (only when the stored target is a
+// loopback address), each tab, the notice after saving settings, the size guard, and the pages
+// again after it. Started by the program only when TESSALY_SCREENSHOT_DIR is set.
 class ScreenshotTour final : public QObject
 {
     Q_OBJECT

@@ -163,6 +163,7 @@ OutlinedField QLineEdit, OutlinedField QComboBox {
     background: transparent; border: none; color: @onSurface; font-size: 16px;
     selection-background-color: @primaryContainer; selection-color: @onPrimaryContainer;
 }
+OutlinedField QLineEdit:disabled, OutlinedField QComboBox:disabled { color: @grey; }
 OutlinedField QComboBox { padding-left: 2px; padding-right: 8px; }
 OutlinedField QComboBox::drop-down { border: none; width: 0px; }
 OutlinedField QComboBox QAbstractItemView {
@@ -179,6 +180,7 @@ QPushButton[raised="true"]:hover { background: @primaryContainer; }
 QPushButton[raised="true"]:pressed { background: @surfaceVariant; }
 QPushButton[raised="true"]:disabled { color: @grey; background: @surfaceVariant; }
 QCheckBox { color: @onSurface; font-size: 16px; spacing: 12px; }
+QCheckBox:disabled { color: @grey; }
 QCheckBox::indicator { width: 18px; height: 18px; }
 QScrollArea { background: transparent; border: none; }
 QScrollArea > QWidget > QWidget { background: transparent; }

@@ -39,6 +39,7 @@ QLineEdit#ipField:disabled, QLineEdit#portField:disabled {
     background: @disabledBackground; color: @disabledText; border-color: @outlineVariant;
 }
 QRadioButton, QCheckBox { color: @onSurface; font-size: 14px; spacing: 6px; }
+QRadioButton:disabled, QCheckBox:disabled { color: @disabledText; }
 QPushButton#startAllButton, QPushButton#stopAllButton, QPushButton#resetAllButton {
     border: none; border-radius: 8px; padding: 0 12px; font-size: 15px; font-weight: bold;
 }

@@ -44,7 +44,8 @@ void OutlinedField::mousePressEvent(QMouseEvent *event)
 bool OutlinedField::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == _editor
-        && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut
+            || event->type() == QEvent::EnabledChange))
         update();
     return QWidget::eventFilter(watched, event);
 }
@@ -56,7 +57,9 @@ void OutlinedField::paintEvent(QPaintEvent *)
     const QFontMetrics metrics(labelFont);
     const int labelHeight = metrics.height();
     const qreal penWidth = focused ? 2.0 : 1.0;
-    const QColor borderColor = focused ? theme::primary() : theme::outline();
+    const QColor borderColor = focused      ? theme::primary()
+        : _editor->isEnabled() ? theme::outline()
+                               : theme::outlineVariant();
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -76,7 +79,7 @@ void OutlinedField::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(border, radius, radius);
     painter.setClipping(false);
 
-    if (qobject_cast<QComboBox *>(_editor)) {
+    if (qobject_cast<QComboBox *>(_editor) && _editor->isEnabled()) {
         const QPointF centre(width() - arrowArea / 2.0, border.center().y());
         QPolygonF arrow;
         arrow << centre + QPointF(-5, -2.5) << centre + QPointF(5, -2.5)
