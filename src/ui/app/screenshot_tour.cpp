@@ -20,39 +20,110 @@ ScreenshotTour::ScreenshotTour(MyApp *app, const QString &directory)
     const QString host = SettingsService().getIp();
     const bool loopback = QHostAddress(host).isLoopback();
     _steps = {
-        {1700, [this] { _grab(QStringLiteral("01_splash")); }},
-        {800, [this] { _grab(QStringLiteral("02_home")); }},
+        {1700,
+         [this] {
+             _grab(QStringLiteral("01_splash"));
+         }},
+        {800,
+         [this] {
+             _grab(QStringLiteral("02_home"));
+         }},
     };
     if (loopback) {
-        _steps.insert(_steps.end(), {
-            {0, [this] { _click(QStringLiteral("startAllButton")); }},
-            {2500, [this] { _grab(QStringLiteral("03_home_running")); }},
-            {0, [this] { _click(QStringLiteral("tabSettings")); }},
-            {500, [this] { _grab(QStringLiteral("04_settings_locked")); }},
-            {0, [this] { _click(QStringLiteral("tabHome")); }},
-            {0, [this] { _app->resize(800, 900); }},
-            {800, [this] { _grab(QStringLiteral("05_size_guard_running")); }},
-            {0, [this] { _app->resize(1280, 800); }},
-            {1200, [this] { _grab(QStringLiteral("06_home_after_size_guard")); }},
-            {0, [this] { _click(QStringLiteral("stopAllButton")); }},
-        });
+        _steps.insert(_steps.end(),
+                      {
+                          {0,
+                           [this] {
+                               _click(QStringLiteral("startAllButton"));
+                           }},
+                          {2500,
+                           [this] {
+                               _grab(QStringLiteral("03_home_running"));
+                           }},
+                          {0,
+                           [this] {
+                               _click(QStringLiteral("tabSettings"));
+                           }},
+                          {500,
+                           [this] {
+                               _grab(QStringLiteral("04_settings_locked"));
+                           }},
+                          {0,
+                           [this] {
+                               _click(QStringLiteral("tabHome"));
+                           }},
+                          {0,
+                           [this] {
+                               _app->resize(800, 900);
+                           }},
+                          {800,
+                           [this] {
+                               _grab(QStringLiteral("05_size_guard_running"));
+                           }},
+                          {0,
+                           [this] {
+                               _app->resize(1280, 800);
+                           }},
+                          {1200,
+                           [this] {
+                               _grab(QStringLiteral("06_home_after_size_guard"));
+                           }},
+                          {0,
+                           [this] {
+                               _click(QStringLiteral("stopAllButton"));
+                           }},
+                      });
     } else {
         qCInfo(lcUi).noquote() << u"screenshot tour: target " % host
                 % u" is not a loopback address; no run is photographed";
     }
-    _steps.insert(_steps.end(), {
-        {0, [this] { _click(QStringLiteral("tabSettings")); }},
-        {500, [this] { _grab(QStringLiteral("07_settings")); }},
-        {0, [this] { _click(QStringLiteral("settingsSaveButton")); }},
-        {300, [this] { _grab(QStringLiteral("08_settings_saved")); }},
-        {0, [this] { _click(QStringLiteral("tabAbout")); }},
-        {500, [this] { _grab(QStringLiteral("09_about")); }},
-        {0, [this] { _app->resize(800, 900); }},
-        {800, [this] { _grab(QStringLiteral("10_size_guard")); }},
-        {0, [this] { _app->resize(1280, 800); }},
-        {800, [this] { _grab(QStringLiteral("11_after_size_guard")); }},
-        {0, [] { QApplication::exit(0); }},
-    });
+    _steps.insert(_steps.end(),
+                  {
+                      {0,
+                       [this] {
+                           _click(QStringLiteral("tabSettings"));
+                       }},
+                      {500,
+                       [this] {
+                           _grab(QStringLiteral("07_settings"));
+                       }},
+                      {0,
+                       [this] {
+                           _click(QStringLiteral("settingsSaveButton"));
+                       }},
+                      {300,
+                       [this] {
+                           _grab(QStringLiteral("08_settings_saved"));
+                       }},
+                      {0,
+                       [this] {
+                           _click(QStringLiteral("tabAbout"));
+                       }},
+                      {500,
+                       [this] {
+                           _grab(QStringLiteral("09_about"));
+                       }},
+                      {0,
+                       [this] {
+                           _app->resize(800, 900);
+                       }},
+                      {800,
+                       [this] {
+                           _grab(QStringLiteral("10_size_guard"));
+                       }},
+                      {0,
+                       [this] {
+                           _app->resize(1280, 800);
+                       }},
+                      {800,
+                       [this] {
+                           _grab(QStringLiteral("11_after_size_guard"));
+                       }},
+                      {0,
+                       [] {
+                           QApplication::exit(0);
+                       }},
+                  });
     _runNext();
 }
 

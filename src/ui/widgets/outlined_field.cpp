@@ -57,9 +57,9 @@ void OutlinedField::paintEvent(QPaintEvent *)
     const QFontMetrics metrics(labelFont);
     const int labelHeight = metrics.height();
     const qreal penWidth = focused ? 2.0 : 1.0;
-    const QColor borderColor = focused      ? theme::primary()
-        : _editor->isEnabled() ? theme::outline()
-                               : theme::outlineVariant();
+    const QColor borderColor = focused ? theme::primary()
+        : _editor->isEnabled()         ? theme::outline()
+                                       : theme::outlineVariant();
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
