@@ -4,16 +4,36 @@
 
 #include <QCommandLineParser>
 
+#include <array>
+
 namespace {
 
 const QString hostOption = QStringLiteral("host");
 const QString portOption = QStringLiteral("port");
 const QString udpOption = QStringLiteral("udp");
-const QString nakEveryOption = QStringLiteral("nak-every");
 const QString printOption = QStringLiteral("print");
 const QString saveOption = QStringLiteral("save");
+const QString delayOption = QStringLiteral("delay");
+const QString enhancedOption = QStringLiteral("enhanced");
+const QString oneFramePerReadOption = QStringLiteral("one-frame-per-read");
+const QString validateOption = QStringLiteral("validate");
 const QString helpOption = QStringLiteral("help");
 const QString versionOption = QStringLiteral("version");
+
+// The options that take "every K-th message", with where each goes.
+struct EveryOption
+{
+    const char *name;
+    qint64 ResponderOptions::*field;
+};
+constexpr std::array<EveryOption, 6> everyOptions = {{
+    {"nak-every", &ResponderOptions::nakEvery},
+    {"silent-every", &ResponderOptions::silentEvery},
+    {"close-every", &ResponderOptions::closeEvery},
+    {"reset-every", &ResponderOptions::resetEvery},
+    {"duplicate-every", &ResponderOptions::duplicateEvery},
+    {"garbage-every", &ResponderOptions::garbageEvery},
+}};
 
 } // namespace
 
@@ -25,12 +45,17 @@ std::optional<ListenerOptions> ListenerOptions::parse(const QStringList &argumen
         {hostOption, QString(), QStringLiteral("address")},
         {portOption, QString(), QStringLiteral("port")},
         {udpOption, QString()},
-        {nakEveryOption, QString(), QStringLiteral("k")},
         {printOption, QString()},
         {saveOption, QString(), QStringLiteral("file")},
+        {delayOption, QString(), QStringLiteral("ms")},
+        {enhancedOption, QString()},
+        {oneFramePerReadOption, QString()},
+        {validateOption, QString()},
         {{QStringLiteral("h"), helpOption}, QString()},
         {versionOption, QString()},
     });
+    for (const EveryOption &every : everyOptions)
+        parser.addOption({QLatin1String(every.name), QString(), QStringLiteral("k")});
     const auto fail = [error](const QString &text) {
         *error = text;
         return std::nullopt;
@@ -65,13 +90,27 @@ std::optional<ListenerOptions> ListenerOptions::parse(const QStringList &argumen
                         % parser.value(portOption) % u'\'');
         options.port = static_cast<quint16>(*port);
     }
-    if (parser.isSet(nakEveryOption)) {
-        const std::optional<qint64> k = parseInteger(parser.value(nakEveryOption));
+    for (const EveryOption &every : everyOptions) {
+        const QString name = QLatin1String(every.name);
+        if (!parser.isSet(name))
+            continue;
+        const std::optional<qint64> k = parseInteger(parser.value(name));
         if (!k || *k < 1)
-            return fail(QStringLiteral("--nak-every needs a whole number of at least 1, not '")
-                        % parser.value(nakEveryOption) % u'\'');
-        options.nakEvery = *k;
+            return fail(QStringLiteral("--") % name
+                        % QStringLiteral(" needs a whole number of at least 1, not '")
+                        % parser.value(name) % u'\'');
+        options.responder.*every.field = *k;
     }
+    if (parser.isSet(delayOption)) {
+        const std::optional<qint64> ms = parseInteger(parser.value(delayOption));
+        if (!ms || *ms < 0 || *ms > 3'600'000)
+            return fail(QStringLiteral("--delay needs milliseconds from 0 to 3600000, not '")
+                        % parser.value(delayOption) % u'\'');
+        options.responder.delay = std::chrono::milliseconds(*ms);
+    }
+    options.responder.enhanced = parser.isSet(enhancedOption);
+    options.responder.validate = parser.isSet(validateOption);
+    options.oneFramePerRead = parser.isSet(oneFramePerReadOption);
     options.udp = parser.isSet(udpOption);
     options.print = parser.isSet(printOption);
     if (parser.isSet(saveOption)) {
@@ -84,36 +123,55 @@ std::optional<ListenerOptions> ListenerOptions::parse(const QStringList &argumen
 
 QString ListenerOptions::usage()
 {
-    return QStringLiteral("Usage: tessaly-listen [--host ADDRESS] [--port PORT] [--udp] "
-                          "[--nak-every K] [--print] [--save FILE]\n"
+    return QStringLiteral("Usage: tessaly-listen [--host ADDRESS] [--port PORT] [--udp] [--print] "
+                          "[--save FILE] [--validate]\n"
+                          "                      [fault options]\n"
                           "Try 'tessaly-listen --help' for more.");
 }
 
 QString ListenerOptions::help()
 {
     return QStringLiteral(
-        "Usage: tessaly-listen [--host ADDRESS] [--port PORT] [--udp] [--nak-every K] [--print] "
-        "[--save FILE]\n"
+        "Usage: tessaly-listen [--host ADDRESS] [--port PORT] [--udp] [--print] [--save FILE]\n"
+        "                      [--validate] [fault options]\n"
         "\n"
-        "An MLLP test listener: accepts any number of TCP connections, answers every HL7 message\n"
-        "with an ACK (MSA|AA|<MSH-10>) and counts the messages by type (MSH-9). Ctrl+C or SIGTERM\n"
-        "ends it with a summary.\n"
+        "An MLLP test receiver: accepts any number of TCP connections, answers every HL7 message\n"
+        "with an ACK (MSA|AA|<MSH-10>, echoing MSH-11 and MSH-12) and counts the messages by type\n"
+        "(MSH-9). A batch (FHS/BHS ... BTS/FTS) is answered message by message; an ACK received\n"
+        "is counted, never answered; a frame that is not HL7 gets AR, and so does a frame over\n"
+        "1048576 bytes. Ctrl+C or SIGTERM ends it with a summary.\n"
         "\n"
         "Options:\n"
         "  --host ADDRESS  numeric address to listen on (default 127.0.0.1; localhost allowed)\n"
         "  --port PORT     port, 0 to 65535 (default 2575; 0 picks a free port, printed in the\n"
         "                  first line: \"Listening on HOST:PORT (TCP)\")\n"
         "  --udp           also take MLLP frames as UDP datagrams on the same port (not answered)\n"
-        "  --nak-every K   answer every K-th message with MSA|AE instead of MSA|AA\n"
         "  --print         print every message, one segment per line, then an empty line\n"
-        "  --save FILE     append every message to FILE: one message per line, segments\n"
-        "                  separated by CR as on the wire, each message ended by LF\n"
+        "                  (control characters shown as \\xhh)\n"
+        "  --save FILE     append every message to FILE exactly as received, as an MLLP frame\n"
+        "                  followed by a line feed; a message is answered AA only once it is\n"
+        "                  written, AE (saying why) when it cannot be\n"
+        "  --validate      check every message against HL7 v2.5 (required segments and fields,\n"
+        "                  data types, known message types) and answer AE with one ERR segment\n"
+        "                  per fault found\n"
         "  -h, --help      this text\n"
         "  --version       the version of tessaly-listen\n"
         "\n"
+        "Fault options, for testing senders (every count runs over all connections):\n"
+        "  --nak-every K        answer every K-th message with MSA|AE instead of MSA|AA\n"
+        "  --delay MS           write every answer MS milliseconds late\n"
+        "  --silent-every K     never answer every K-th message\n"
+        "  --close-every K      close the connection instead of answering every K-th message\n"
+        "  --reset-every K      reset the connection (RST) instead of answering every K-th\n"
+        "  --enhanced           answer with a commit acknowledgement (CA) first, then AA\n"
+        "  --duplicate-every K  after every K-th answer, send the answer before it again\n"
+        "  --garbage-every K    answer every K-th message with a frame that is not HL7\n"
+        "  --one-frame-per-read read like a naive receiver: the first frame of each read is\n"
+        "                       handled and the rest of that read thrown away\n"
+        "\n"
         "Exit status:\n"
-        "  0  ended by Ctrl+C or SIGTERM\n"
-        "  1  the --save file cannot be opened\n"
+        "  0  ended by Ctrl+C or SIGTERM, every message saved (with --save)\n"
+        "  1  the --save file cannot be opened, or a message could not be saved\n"
         "  2  bad arguments\n"
         "  3  the address cannot be bound (port in use, address not local)\n");
 }

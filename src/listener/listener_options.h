@@ -1,5 +1,7 @@
 #pragma once
 
+#include "responder.h"
+
 #include <QHostAddress>
 #include <QString>
 #include <QStringList>
@@ -14,9 +16,11 @@ struct ListenerOptions
     QHostAddress host = QHostAddress(QHostAddress::LocalHost);
     quint16 port = defaultPort; // 0: a free port, reported when listening
     bool udp = false;
-    qint64 nakEvery = 0; // 0: accept everything
     bool print = false;
     QString saveFile;
+    // How messages are answered, and the faults injected into the answers.
+    ResponderOptions responder;
+    bool oneFramePerRead = false;
     bool showHelp = false;
     bool showVersion = false;
 

@@ -1,41 +1,47 @@
 #include "listener_stats.h"
 
-void ListenerStats::addMessage(const QByteArray &messageType)
+#include "common/printable.h"
+#include "responder.h"
+
+void ListenerStats::_addMessage(const QByteArray &messageType)
 {
     ++_messages;
     ++_messageTypes[messageType.isEmpty() ? QByteArrayLiteral("(none)") : messageType];
 }
 
-void ListenerStats::addReply(AckCode code)
+void ListenerStats::add(const Response &response)
 {
-    switch (code) {
-    case AckCode::applicationAccept:
-        ++_accepted;
+    switch (response.kind) {
+    case Response::Kind::message:
+        _addMessage(response.header ? response.header->messageType : QByteArray());
         break;
-    case AckCode::applicationError:
-        ++_errors;
+    case Response::Kind::acknowledgement:
+        ++_acknowledgementsReceived;
         break;
-    case AckCode::applicationReject:
-        ++_rejected;
+    case Response::Kind::unreadable:
+        ++_unreadable;
         break;
-    default:
-        // The listener answers at the application level only.
+    case Response::Kind::tooLarge:
         break;
     }
+    for (const AckCode code : response.codes)
+        ++_replies[code];
+}
+
+void ListenerStats::addUnanswered(const std::optional<MessageHeader> &header)
+{
+    if (!header)
+        ++_unreadable;
+    else if (header->messageType == "ACK" || header->messageType.startsWith("ACK^"))
+        ++_acknowledgementsReceived;
+    else
+        _addMessage(header->messageType);
 }
 
 qint64 ListenerStats::replies(AckCode code) const
 {
-    switch (code) {
-    case AckCode::applicationAccept:
-        return _accepted;
-    case AckCode::applicationError:
-        return _errors;
-    case AckCode::applicationReject:
-        return _rejected;
-    default:
-        return 0;
-    }
+    const auto found = _replies.find(code);
+    return found == _replies.end() ? 0 : found->second;
 }
 
 QStringList ListenerStats::summaryLines() const
@@ -46,11 +52,23 @@ QStringList ListenerStats::summaryLines() const
                  % QStringLiteral(" connections, ") % QString::number(_datagrams)
                  % QStringLiteral(" datagrams"));
     for (const auto &[type, count] : _messageTypes)
-        lines.append(QStringLiteral("  ") % QString::fromLatin1(type) % QStringLiteral(": ")
+        lines.append(QStringLiteral("  ") % printable(type) % QStringLiteral(": ")
                      % QString::number(count));
-    lines.append(QStringLiteral("Replies: ") % QString::number(_accepted) % QStringLiteral(" AA, ")
-                 % QString::number(_errors) % QStringLiteral(" AE, ") % QString::number(_rejected)
-                 % QStringLiteral(" AR"));
+    QString replyLine = QStringLiteral("Replies: ")
+        % QString::number(replies(AckCode::applicationAccept)) % QStringLiteral(" AA, ")
+        % QString::number(replies(AckCode::applicationError)) % QStringLiteral(" AE, ")
+        % QString::number(replies(AckCode::applicationReject)) % QStringLiteral(" AR");
+    if (const qint64 commits = replies(AckCode::commitAccept); commits > 0)
+        replyLine += QStringLiteral(", ") % QString::number(commits) % QStringLiteral(" CA");
+    lines.append(replyLine);
     lines.append(QStringLiteral("Unreadable frames: ") % QString::number(_unreadable));
+    const auto addIfAny = [&lines](qint64 count, const QString &text) {
+        if (count > 0)
+            lines.append(text % QStringLiteral(": ") % QString::number(count));
+    };
+    addIfAny(_acknowledgementsReceived, QStringLiteral("ACKs received (not answered)"));
+    addIfAny(_tooLarge, QStringLiteral("Frames too large"));
+    addIfAny(_notKept, QStringLiteral("Messages not saved"));
+    addIfAny(_closedForSize, QStringLiteral("Connections closed for holding too much"));
     return lines;
 }

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "hl7/acknowledgement.h"
+#include "hl7/message_header.h"
 
 #include <QByteArray>
 #include <QStringList>
 
 #include <map>
+#include <optional>
+
+struct Response;
 
 // What the listener has received and answered, for its summary.
 class ListenerStats final
@@ -13,31 +17,44 @@ class ListenerStats final
 public:
     void addConnection() { ++_connections; }
     void addDatagram() { ++_datagrams; }
-    // A message of this MSH-9 type (first two components); an empty type counts as "(none)".
-    void addMessage(const QByteArray &messageType);
-    // A frame that is not an HL7 message.
-    void addUnreadable() { ++_unreadable; }
-    void addReply(AckCode code);
+    // A response to a frame: the message by its type, the replies by their codes.
+    void add(const Response &response);
+    // A frame that is not answered (a datagram): the message by its type, or an unreadable one.
+    void addUnanswered(const std::optional<MessageHeader> &header);
+    void addTooLarge() { ++_tooLarge; }
+    void addNotKept() { ++_notKept; }
+    void addClosedForSize() { ++_closedForSize; }
 
     qint64 messages() const { return _messages; }
     qint64 connections() const { return _connections; }
     qint64 datagrams() const { return _datagrams; }
     qint64 unreadable() const { return _unreadable; }
+    qint64 acknowledgementsReceived() const { return _acknowledgementsReceived; }
+    qint64 tooLarge() const { return _tooLarge; }
+    qint64 notKept() const { return _notKept; }
+    qint64 closedForSize() const { return _closedForSize; }
     qint64 replies(AckCode code) const;
     // Message counts by type, in the order of the type texts.
     const std::map<QByteArray, qint64> &messageTypes() const { return _messageTypes; }
 
-    // "Summary: <n> messages, <c> connections, <d> datagrams", one indented line per type,
-    // "Replies: <a> AA, <e> AE, <r> AR" and "Unreadable frames: <u>".
+    // "Summary: <n> messages, <c> connections, <d> datagrams", one indented line per type
+    // (control characters from the network written as \xhh), "Replies: <a> AA, <e> AE, <r> AR"
+    // (and CA when any was sent), "Unreadable frames: <u>", then a line for each of: ACKs
+    // received, frames too large, messages not saved, connections closed for their size, when
+    // there are any.
     QStringList summaryLines() const;
 
 private:
+    void _addMessage(const QByteArray &messageType);
+
     qint64 _messages = 0;
     qint64 _connections = 0;
     qint64 _datagrams = 0;
     qint64 _unreadable = 0;
-    qint64 _accepted = 0;
-    qint64 _errors = 0;
-    qint64 _rejected = 0;
+    qint64 _acknowledgementsReceived = 0;
+    qint64 _tooLarge = 0;
+    qint64 _notKept = 0;
+    qint64 _closedForSize = 0;
+    std::map<AckCode, qint64> _replies;
     std::map<QByteArray, qint64> _messageTypes;
 };

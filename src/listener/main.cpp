@@ -1,6 +1,7 @@
 #include "common/console.h"
 #include "common/event_dispatcher.h"
 #include "common/exit_code.h"
+#include "common/printable.h"
 #include "common/termination_signals.h"
 #include "listener_options.h"
 #include "message_log.h"
@@ -45,7 +46,10 @@ int main(int argc, char *argv[])
     QObject::connect(&terminationSignals, &TerminationSignals::received, &app,
                      &QCoreApplication::quit);
 
-    MllpListener listener(AckBuilder(options->nakEvery));
+    MllpListener listener {Responder(options->responder)};
+    listener.setOneFramePerRead(options->oneFramePerRead);
+    if (log.isOpen())
+        listener.setKeeper([&log](QByteArrayView frame) { return log.append(frame); });
     if (!listener.listen(options->host, options->port, options->udp)) {
         console.error(QStringLiteral("tessaly-listen: cannot listen on ")
                       % hostPortText(options->host.toString(), options->port) % QStringLiteral(": ")
@@ -63,19 +67,17 @@ int main(int argc, char *argv[])
     QObject::connect(&listener, &MllpListener::connectionClosed, &app, [&](const QString &peer) {
         console.line(QStringLiteral("Connection closed: ") % peer);
     });
-    QObject::connect(&listener, &MllpListener::frameReceived, &app, [&](const QByteArray &frame) {
-        if (options->print) {
-            QString text = QString::fromLatin1(frame);
-            text.replace(u'\r', u'\n');
-            console.line(text % u'\n');
-        }
-        if (log.isOpen())
-            log.append(frame);
-    });
+    QObject::connect(&listener, &MllpListener::notice, &app,
+                     [&](const QString &line) { console.error(line); });
+    if (options->print) {
+        QObject::connect(
+            &listener, &MllpListener::frameReceived, &app,
+            [&](const QByteArray &frame) { console.line(printable(frame, true) % u'\n'); });
+    }
 
     QCoreApplication::exec();
     listener.close();
     for (const QString &line : listener.stats().summaryLines())
         console.line(line);
-    return exit_code::success;
+    return listener.stats().notKept() > 0 ? exit_code::failure : exit_code::success;
 }

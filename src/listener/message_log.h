@@ -1,13 +1,16 @@
 #pragma once
 
+#include "result.h"
+
 #include <QByteArrayView>
 #include <QFile>
 #include <QString>
 
-// Appends received messages to a file, one message per line: the message's bytes with its
-// segments still separated by CR, then one LF. A line feed inside a message (never sent by
-// Tessaly) is written as CR, so that one line is always one message. Every message is flushed
-// at once, so the file is complete even when the listener is killed.
+// Appends received messages to a file, each exactly as received: one MLLP frame per message
+// (0x0B, the message, 0x1C 0x0D), then a line feed. No message can hold 0x1C 0x0D, so the file
+// splits back into its messages without doubt, and it can be replayed to any MLLP receiver.
+// Every message goes to the system at once, so the file is complete even when the listener is
+// killed.
 class MessageLog final
 {
 public:
@@ -17,7 +20,8 @@ public:
     bool open(const QString &path);
     QString errorString() const { return _file.errorString(); }
     bool isOpen() const { return _file.isOpen(); }
-    void append(QByteArrayView message);
+    // Success once the message's bytes are with the system; otherwise the reason.
+    Result<> append(QByteArrayView message);
 
 private:
     QFile _file;

@@ -2,21 +2,50 @@
 
 #include "services/connection_target.h"
 
+#include <QDateTime>
 #include <QNetworkDatagram>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUdpSocket>
 
-MllpListener::MllpListener(AckBuilder acks, QObject *parent)
-    : QObject(parent), _acks(std::move(acks)), _server(new QTcpServer(this))
+#include <sys/socket.h>
+
+// One accepted connection: its reader, and the replies not yet due or not yet written.
+struct MllpListener::Connection final : QObject
+{
+    struct Pending
+    {
+        qint64 due; // ms since the epoch
+        QByteArray bytes;
+        Response::Then then;
+    };
+
+    QTcpSocket *socket = nullptr;
+    QString peer;
+    MllpFrameReader reader;
+    qint64 unfinished = 0; // counted in the listener's total
+    std::deque<Pending> pending;
+    qint64 pendingBytes = 0;
+    QTimer due;
+    bool paused = false; // not read until its replies drain
+    bool ending = false; // a close or reset is on its way: nothing more is read
+    bool closed = false;
+};
+
+MllpListener::MllpListener(Responder responder, QObject *parent)
+    : QObject(parent), _responder(std::move(responder)), _server(new QTcpServer(this))
 {
     QObject::connect(_server, &QTcpServer::newConnection, this, &MllpListener::_onNewConnection);
+    QObject::connect(_server, &QTcpServer::acceptError, this, &MllpListener::_onAcceptError);
+    _acceptRetry.setSingleShot(true);
+    QObject::connect(&_acceptRetry, &QTimer::timeout, this, [this] { _server->resumeAccepting(); });
 }
 
 MllpListener::~MllpListener() = default;
 
 bool MllpListener::listen(const QHostAddress &address, quint16 port, bool udp)
 {
+    _server->setListenBacklogSize(_limits.backlog);
     if (!_server->listen(address, port)) {
         _errorString = _server->errorString();
         return false;
@@ -49,43 +78,207 @@ quint16 MllpListener::port() const
     return _server->serverPort();
 }
 
+void MllpListener::_onAcceptError()
+{
+    // Qt stops accepting after a lasting error such as running out of file descriptors; it is
+    // tried again shortly, so that the listener is not deaf once connections have closed.
+    if (!_acceptFailing) {
+        _acceptFailing = true;
+        Q_EMIT notice(QStringLiteral("Cannot accept a connection: ") % _server->errorString()
+                      % QStringLiteral("; trying again every ")
+                      % QString::number(_limits.acceptRetry.count()) % QStringLiteral(" ms"));
+    }
+    _server->pauseAccepting();
+    _acceptRetry.start(_limits.acceptRetry);
+}
+
 void MllpListener::_onNewConnection()
 {
+    if (std::exchange(_acceptFailing, false))
+        Q_EMIT notice(QStringLiteral("Accepting connections again"));
     while (QTcpSocket *socket = _server->nextPendingConnection()) {
         // Without it every reply waits for the peer's delayed TCP acknowledgement.
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        _readers.emplace(socket, MllpFrameReader());
+        // Bounded, so that a connection that is not read pushes back on its sender.
+        socket->setReadBufferSize(_limits.readChunk);
+        auto connection = std::make_unique<Connection>();
+        Connection &c = *connection;
+        c.socket = socket;
+        c.peer = hostPortText(socket->peerAddress().toString(), socket->peerPort());
+        c.due.setSingleShot(true);
+        c.due.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&c.due, &QTimer::timeout, &c, [this, &c] { _flushDue(c); });
+        QObject::connect(socket, &QTcpSocket::readyRead, &c, [this, &c] { _read(c); });
+        QObject::connect(socket, &QTcpSocket::bytesWritten, &c, [this, &c] {
+            if (c.paused
+                && c.socket->bytesToWrite() + c.pendingBytes <= _limits.unsentReplies / 2) {
+                c.paused = false;
+                _read(c);
+            }
+        });
+        QObject::connect(socket, &QTcpSocket::disconnected, &c, [this, &c] { _onDisconnected(c); });
+        _connections.emplace(socket, std::move(connection));
         _stats.addConnection();
-        QObject::connect(socket, &QTcpSocket::readyRead, this,
-                         [this, socket] { _onReadyRead(socket); });
-        QObject::connect(socket, &QTcpSocket::disconnected, this,
-                         [this, socket] { _onDisconnected(socket); });
-        Q_EMIT connectionOpened(hostPortText(socket->peerAddress().toString(), socket->peerPort()));
+        Q_EMIT connectionOpened(c.peer);
+        // Bytes that came with the connection are already waiting.
+        if (socket->bytesAvailable() > 0)
+            _read(c);
     }
 }
 
-void MllpListener::_onReadyRead(QTcpSocket *socket)
+void MllpListener::_read(Connection &c)
 {
-    const auto reader = _readers.find(socket);
-    if (reader == _readers.end())
+    if (c.paused || c.ending || c.closed)
         return;
-    const QList<QByteArray> frames = reader->second.feed(socket->readAll());
-    if (frames.isEmpty())
+    const QByteArray bytes = c.socket->read(_limits.readChunk);
+    QList<MllpFrameReader::Frame> frames = c.reader.read(bytes);
+    if (_oneFramePerRead && !frames.isEmpty()) {
+        // What a naive receiver does: the first frame of a read is handled, the rest is lost.
+        frames.resize(1);
+        c.reader.reset();
+    }
+    for (const MllpFrameReader::Frame &frame : frames) {
+        _handleFrame(c, frame);
+        if (c.ending || c.closed)
+            break;
+    }
+    if (c.closed)
         return;
-    QByteArray replies;
-    for (const QByteArray &frame : frames)
-        replies += _handleFrame(frame, true);
-    // One write and an immediate flush: the sender's next message may wait for this reply.
-    socket->write(replies);
-    socket->flush();
+    _account(c);
+    // Read on later, not now, while more is buffered: the other connections get their turn.
+    if (!c.closed && !c.paused && !c.ending && c.socket->bytesAvailable() > 0)
+        QTimer::singleShot(0, &c, [this, &c] { _read(c); });
 }
 
-void MllpListener::_onDisconnected(QTcpSocket *socket)
+void MllpListener::_handleFrame(Connection &c, const MllpFrameReader::Frame &frame)
 {
-    if (_readers.erase(socket) == 0)
+    if (frame.tooLarge) {
+        _stats.addTooLarge();
+        const Response response = _responder.respondTooLarge(MllpFrameReader::maxPayloadSize);
+        _stats.add(response);
+        _schedule(c, response);
         return;
-    Q_EMIT connectionClosed(hostPortText(socket->peerAddress().toString(), socket->peerPort()));
-    socket->deleteLater();
+    }
+    Q_EMIT frameReceived(frame.payload);
+    const Result<> kept = _keep(frame.payload);
+    for (const Response &response : _responder.respond(frame.payload, kept)) {
+        _stats.add(response);
+        _schedule(c, response);
+    }
+}
+
+Result<> MllpListener::_keep(QByteArrayView frame)
+{
+    if (!_keeper)
+        return Result<>::success();
+    const Result<> kept = _keeper(frame);
+    if (!kept) {
+        _stats.addNotKept();
+        Q_EMIT notice(QStringLiteral("Not saved: ") % kept.reason());
+    }
+    return kept;
+}
+
+void MllpListener::_schedule(Connection &c, const Response &response)
+{
+    const qint64 due = QDateTime::currentMSecsSinceEpoch() + _responder.options().delay.count();
+    for (const QByteArray &reply : response.replies) {
+        c.pending.push_back({due, reply, Response::Then::keepOpen});
+        c.pendingBytes += reply.size();
+    }
+    if (response.then != Response::Then::keepOpen) {
+        c.pending.push_back({due, {}, response.then});
+        c.ending = true;
+    }
+    _flushDue(c);
+}
+
+void MllpListener::_flushDue(Connection &c)
+{
+    if (c.closed)
+        return;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    bool wrote = false;
+    while (!c.pending.empty() && c.pending.front().due <= now) {
+        Connection::Pending next = std::move(c.pending.front());
+        c.pending.pop_front();
+        c.pendingBytes -= next.bytes.size();
+        if (next.then == Response::Then::close) {
+            // An orderly close: what was written before still reaches the peer.
+            c.socket->disconnectFromHost();
+            return;
+        }
+        if (next.then == Response::Then::reset) {
+            // The replies before it go out first; SO_LINGER 0 turns the close into a reset.
+            c.socket->flush();
+            const linger lingerOff {1, 0};
+            ::setsockopt(int(c.socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &lingerOff,
+                         sizeof lingerOff);
+            c.socket->abort();
+            return;
+        }
+        c.socket->write(next.bytes);
+        wrote = true;
+    }
+    if (!c.pending.empty())
+        c.due.start(int(std::max<qint64>(0, c.pending.front().due - now)));
+    if (wrote)
+        _afterWrite(c);
+}
+
+void MllpListener::_afterWrite(Connection &c)
+{
+    // Replies that the peer does not read stop its connection from being read: its sender is
+    // held back by TCP instead of the listener holding everything it sends.
+    if (c.socket->bytesToWrite() + c.pendingBytes > _limits.unsentReplies)
+        c.paused = true;
+}
+
+void MllpListener::_account(Connection &c)
+{
+    const qint64 held = c.reader.bufferedBytes();
+    _unfinishedBytes += held - c.unfinished;
+    c.unfinished = held;
+    if (_unfinishedBytes <= _limits.unfinishedFrames)
+        return;
+    // Over the cap: a connection holding more than its share goes, the one just read when it
+    // does, else the one holding the most (which then does).
+    const qint64 share = _limits.unfinishedFrames / qint64(_connections.size());
+    Connection *largest = &c;
+    if (c.unfinished <= share) {
+        for (const auto &[socket, connection] : _connections) {
+            if (connection->unfinished > largest->unfinished)
+                largest = connection.get();
+        }
+    }
+    _stats.addClosedForSize();
+    Q_EMIT notice(QStringLiteral("Closed ") % largest->peer % QStringLiteral(": it held ")
+                  % QString::number(largest->unfinished)
+                  % QStringLiteral(" bytes of an unfinished frame, more than its share of the ")
+                  % QString::number(_limits.unfinishedFrames)
+                  % QStringLiteral(" bytes that all connections may hold"));
+    largest->socket->abort();
+}
+
+void MllpListener::_onDisconnected(Connection &c)
+{
+    if (c.closed)
+        return;
+    c.closed = true;
+    c.due.stop();
+    _unfinishedBytes -= c.unfinished;
+    c.unfinished = 0;
+    c.reader.reset();
+    c.pending.clear();
+    const auto found = _connections.find(c.socket);
+    if (found == _connections.end())
+        return;
+    std::unique_ptr<Connection> connection = std::move(found->second);
+    _connections.erase(found);
+    Q_EMIT connectionClosed(connection->peer);
+    // Possibly inside the socket's own signal, or the caller still holds it.
+    connection->socket->deleteLater();
+    connection.release()->deleteLater();
 }
 
 void MllpListener::_onDatagrams()
@@ -95,27 +288,16 @@ void MllpListener::_onDatagrams()
         _stats.addDatagram();
         // Every datagram stands alone: a frame never continues into the next one.
         MllpFrameReader reader;
-        const QList<QByteArray> frames = reader.feed(datagram.data());
-        for (const QByteArray &frame : frames)
-            _handleFrame(frame, false);
+        for (const MllpFrameReader::Frame &frame : reader.read(datagram.data())) {
+            if (frame.tooLarge) {
+                _stats.addTooLarge();
+                continue;
+            }
+            Q_EMIT frameReceived(frame.payload);
+            (void)_keep(frame.payload);
+            // A datagram sender does not read: nothing is answered, and nothing counts towards
+            // the faults of the answers.
+            _stats.addUnanswered(MessageHeader::parse(frame.payload));
+        }
     }
-}
-
-QByteArray MllpListener::_handleFrame(const QByteArray &frame, bool answer)
-{
-    std::optional<MessageHeader> header;
-    AckBuilder::Reply reply;
-    if (answer) {
-        reply = _acks.replyTo(frame);
-        header = std::move(reply.header);
-        _stats.addReply(reply.code);
-    } else {
-        header = MessageHeader::parse(frame);
-    }
-    if (header)
-        _stats.addMessage(header->messageType);
-    else
-        _stats.addUnreadable();
-    Q_EMIT frameReceived(frame);
-    return std::move(reply.frame);
 }

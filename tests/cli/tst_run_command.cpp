@@ -164,18 +164,21 @@ void TstRunCommand::interruptWaitsForRepliesOnTheirWay()
 {
     MllpTestServer peer;
     QVERIFY(peer.listen());
-    RunCommand run(runOptions(peer.port(), {}), defaultPatients(1), TimeScale(0.01), *_console);
+    // Unscaled, so that the wait for replies at the end (2 s) outlasts a slow machine.
+    RunCommand run(runOptions(peer.port(), {}), defaultPatients(1), TimeScale(), *_console);
     QSignalSpy finished(&run, &RunCommand::finished);
     run.start();
-    QTRY_COMPARE_WITH_TIMEOUT(peer.payloads().size(), 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!peer.payloads().isEmpty(), 5000);
     run.interrupt();
-    QTest::qWait(5);
-    QVERIFY(finished.isEmpty()); // one reply is still awaited
-    peer.writeToClients(
-        MllpTestServer::reply("AA", MllpTestServer::headerField(peer.payloads().first(), 10)));
+    // The devices stop at once; what they sent is still awaited.
+    const qint64 sent = run.simulation().totals().sent;
+    QTRY_COMPARE_WITH_TIMEOUT(qint64(peer.payloads().size()), sent, 5000);
+    QVERIFY(finished.isEmpty());
+    for (const QByteArray &payload : peer.payloads())
+        peer.writeToClients(MllpTestServer::reply("AA", MllpTestServer::headerField(payload, 10)));
     QVERIFY(finished.wait(5000));
     QVERIFY(run.report().interrupted);
-    QCOMPARE(run.report().counts.acknowledged, 1);
+    QCOMPARE(run.report().counts.acknowledged, sent);
     QCOMPARE(run.report().counts.unanswered, 0);
     QCOMPARE(finished.first().first().toInt(), exit_code::success);
 }
@@ -202,12 +205,13 @@ void TstRunCommand::secondInterruptEndsAtOnce()
     RunCommand run(runOptions(peer.port(), {}), defaultPatients(1), TimeScale(), *_console);
     QSignalSpy finished(&run, &RunCommand::finished);
     run.start();
-    QTRY_COMPARE_WITH_TIMEOUT(peer.payloads().size(), 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!peer.payloads().isEmpty(), 5000);
     run.interrupt();
     QVERIFY(finished.isEmpty());
     run.interrupt();
     QCOMPARE(finished.size(), 1);
-    QCOMPARE(run.report().counts.unanswered, 1);
+    QVERIFY(run.report().counts.sent >= 1);
+    QCOMPARE(run.report().counts.unanswered, run.report().counts.sent);
 }
 
 QTEST_GUILESS_MAIN(TstRunCommand)

@@ -136,7 +136,9 @@ void TstSendCommand::keepsAtMostWindowUnanswered()
 
 void TstSendCommand::rejectedAcknowledgements()
 {
-    MllpListener listener(AckBuilder(4));
+    ResponderOptions options;
+    options.nakEvery = 4;
+    MllpListener listener {Responder(options)};
     QVERIFY(listener.listen(QHostAddress::LocalHost, 0, false));
     SendCommand command(sendOptions(listener.port(), 20, 3), TimeScale(), *_console);
     QVERIFY(runToEnd(command));

@@ -84,9 +84,9 @@ def check(condition, message):
 class Listener:
     """tessaly-listen in the background; stop() ends it with SIGTERM and reads its summary."""
 
-    def __init__(self, program, *args, port=0):
+    def __init__(self, program, *args, port=0, preexec_fn=None):
         self.process = start([program, "--port", str(port), *args], stdout=subprocess.PIPE,
-                             stderr=subprocess.PIPE, text=True)
+                             stderr=subprocess.PIPE, text=True, preexec_fn=preexec_fn)
         self.port = None
         self.lines = []
         deadline = time.monotonic() + 10
@@ -158,10 +158,12 @@ def settings_file(directory, patients):
 
 
 def saved_messages(path):
+    """The messages of a --save file: each an MLLP frame followed by a line feed."""
     with open(path, "rb") as saved:
-        lines = saved.read().split(b"\n")
-    check(lines[-1] == b"", "the saved file must end with a line feed")
-    return [line.decode("latin-1") for line in lines[:-1]]
+        entries = saved.read().split(b"\x1c\r\n")
+    check(entries[-1] == b"", "the saved file must end with 0x1C 0x0D 0x0A")
+    check(all(entry.startswith(b"\x0b") for entry in entries[:-1]), "an entry without 0x0B")
+    return [entry[1:].decode("latin-1") for entry in entries[:-1]]
 
 
 def number_text(text, low, high, digits):
@@ -382,7 +384,7 @@ def scenario_listener_protocol(cli, listen):
         for start in range(0, len(stream), 7777):
             peer.sendall(stream[start:start + 7777])
         received = b""
-        while received.count(b"\x1c\r") < 6:
+        while received.count(b"\x1c\r") < 7:
             chunk = peer.recv(65536)
             check(chunk, "the listener closed the connection")
             received += chunk
@@ -390,16 +392,88 @@ def scenario_listener_protocol(cli, listen):
     acks = [hl7.parse(reply) for reply in replies]
     codes = [(str(ack.segment("MSA")[1]), str(ack.segment("MSA")[2]) if len(ack.segment("MSA")) > 2
               else "") for ack in acks]
-    check(codes == [("AA", "MSG1"), ("AA", "MSG2"), ("AE", "MSG3"), ("AR", ""), ("AA", "MSG4"),
-                    ("AA", "MSG5")], str(codes))
+    check(codes == [("AA", "MSG1"), ("AR", ""), ("AA", "MSG2"), ("AE", "MSG3"), ("AR", ""),
+                    ("AA", "MSG4"), ("AA", "MSG5")], str(codes))
+    check(str(acks[1].segment("MSA")[3]) == "Frame larger than 1048576 bytes", str(acks[1]))
     header = acks[0].segment("MSH")
     check([str(header[n]) for n in (3, 4, 5, 6, 9, 11, 12)]
           == ["MORLENT", "HOSPITAL", "MONITOR", "ICU", "ACK^R01", "P", "2.5"], str(header))
-    check(len({str(ack.segment("MSH")[10]) for ack in acks}) == 6, "ACK control ids repeat")
+    check(len({str(ack.segment("MSH")[10]) for ack in acks}) == 7, "ACK control ids repeat")
     listener.stop()
     counts = listener.summary()
-    check((counts["messages"], counts["AA"], counts["AE"], counts["AR"]) == (5, 4, 1, 1),
+    check((counts["messages"], counts["AA"], counts["AE"], counts["AR"]) == (5, 4, 1, 2),
           str(counts))
+
+
+def read_replies(peer, count):
+    received = b""
+    while received.count(b"\x1c\r") < count:
+        chunk = peer.recv(65536)
+        check(chunk, "the listener closed the connection")
+        received += chunk
+    return [part.lstrip(b"\x0b") for part in received.split(b"\x1c\r")[:-1]]
+
+
+def scenario_listener_abuse(cli, listen):
+    """The listener stays usable when abused: out of file descriptors it says so and accepts
+    again once connections close; a message that cannot be saved is answered AE and ends the
+    listener with status 1; bytes from the network never reach the terminal raw."""
+    del cli
+    message = ("MSH|^~\\&|MONITOR|ICU|MORLENT|HOSPITAL|20260305140709||%s|%s|P|2.5\r"
+               "PID|1||P001||John^Doe||19810101|M")
+
+    def framed(control_id, message_type="ORU^R01"):
+        return b"\x0b" + (message % (message_type, control_id)).encode() + b"\x1c\r"
+
+    # Out of file descriptors: few are left to the listener, many connections come at once.
+    import resource
+
+    def few_descriptors():
+        resource.setrlimit(resource.RLIMIT_NOFILE, (40, 40))
+
+    listener = Listener(listen, preexec_fn=few_descriptors)
+    crowd = []
+    for _ in range(80):
+        peer = socket.socket()
+        peer.settimeout(5)
+        peer.connect(("127.0.0.1", listener.port))
+        crowd.append(peer)
+    time.sleep(0.5)
+    for peer in crowd:
+        peer.close()
+    time.sleep(0.3)
+    with socket.create_connection(("127.0.0.1", listener.port), timeout=10) as peer:
+        peer.sendall(framed("AGAIN1"))
+        reply = read_replies(peer, 1)[0]
+    check(b"MSA|AA|AGAIN1" in reply, "no answer once the connections closed: %r" % reply)
+    listener.stop()
+    # When the system refused a connection, the listener said so, and said when it was over.
+    if "Cannot accept a connection" in listener.stderr:
+        check("Accepting connections again" in listener.stderr, listener.stderr)
+
+    # A disk that takes nothing: every message is answered AE, saying why.
+    listener = Listener(listen, "--save", "/dev/full")
+    with socket.create_connection(("127.0.0.1", listener.port), timeout=10) as peer:
+        peer.sendall(framed("FULL1") + framed("FULL2"))
+        replies = read_replies(peer, 2)
+    for reply, control_id in zip(replies, ("FULL1", "FULL2")):
+        msa = hl7.parse(reply.decode()).segment("MSA")
+        check(str(msa[1]) == "AE" and str(msa[2]) == control_id, str(msa))
+        check(str(msa[3]).startswith("Not saved: "), str(msa))
+    status = listener.stop()
+    check(status == 1, "a listener that lost messages ended with %d" % status)
+    check("Messages not saved: 2" in "\n".join(listener.lines), "\n".join(listener.lines))
+    check(listener.stderr.count("Not saved: ") == 2, listener.stderr)
+
+    # Escape sequences from the network are shown, not obeyed.
+    listener = Listener(listen, "--print")
+    with socket.create_connection(("127.0.0.1", listener.port), timeout=10) as peer:
+        peer.sendall(framed("ESC1", "ORU^\x1b[2J"))
+        read_replies(peer, 1)
+    listener.stop()
+    printed = "\n".join(listener.lines)
+    check("\x1b" not in printed, "a raw ESC reached the terminal")
+    check("ORU^\\x1b[2J" in printed, printed)
 
 
 BAD_CLI_ARGUMENTS = [

@@ -14,7 +14,8 @@ private Q_SLOTS:
     void accepted();
     void refused_data();
     void refused();
-    void logKeepsOneMessagePerLine();
+    void faultOptions();
+    void logKeepsEveryMessageAsReceived();
 };
 
 namespace {
@@ -33,7 +34,10 @@ void TstListenerOptions::defaults()
     QVERIFY2(options, qPrintable(error));
     QCOMPARE(options->host, QHostAddress(QHostAddress::LocalHost));
     QCOMPARE(options->port, 2575);
-    QCOMPARE(options->nakEvery, 0);
+    QCOMPARE(options->responder.nakEvery, 0);
+    QCOMPARE(options->responder.delay.count(), 0);
+    QVERIFY(!options->responder.enhanced && !options->responder.validate);
+    QVERIFY(!options->oneFramePerRead);
     QVERIFY(!options->udp && !options->print && !options->showHelp);
     QVERIFY(options->saveFile.isEmpty());
 }
@@ -71,7 +75,7 @@ void TstListenerOptions::accepted()
     QVERIFY2(options, qPrintable(error));
     QCOMPARE(options->host, QHostAddress(host));
     QCOMPARE(options->port, port);
-    QCOMPARE(options->nakEvery, nakEvery);
+    QCOMPARE(options->responder.nakEvery, nakEvery);
 }
 
 void TstListenerOptions::refused_data()
@@ -88,6 +92,12 @@ void TstListenerOptions::refused_data()
     QTest::newRow("unknown option") << QStringList {"--verbose"} << "Unknown option";
     QTest::newRow("positional") << QStringList {"2575"} << "unexpected argument '2575'";
     QTest::newRow("empty save") << QStringList {"--save", ""} << "--save needs";
+    QTest::newRow("silent every 0")
+        << QStringList {"--silent-every", "0"} << "--silent-every needs";
+    QTest::newRow("close every letters")
+        << QStringList {"--close-every", "x"} << "--close-every needs";
+    QTest::newRow("negative delay") << QStringList {"--delay", "-1"} << "--delay needs";
+    QTest::newRow("delay over an hour") << QStringList {"--delay", "3600001"} << "--delay needs";
 }
 
 void TstListenerOptions::refused()
@@ -100,28 +110,77 @@ void TstListenerOptions::refused()
     QVERIFY(!text.contains(u'\n'));
 }
 
-void TstListenerOptions::logKeepsOneMessagePerLine()
+void TstListenerOptions::faultOptions()
+{
+    QString error;
+    const std::optional<ListenerOptions> options = ListenerOptions::parse(
+        withProgram({"--delay", "250", "--silent-every", "3", "--close-every", "4", "--reset-every",
+                     "5", "--enhanced", "--duplicate-every", "6", "--garbage-every", "7",
+                     "--one-frame-per-read", "--validate", "--nak-every", "8"}),
+        &error);
+    QVERIFY2(options, qPrintable(error));
+    const ResponderOptions &r = options->responder;
+    QCOMPARE(r.delay.count(), 250);
+    QCOMPARE(r.silentEvery, 3);
+    QCOMPARE(r.closeEvery, 4);
+    QCOMPARE(r.resetEvery, 5);
+    QVERIFY(r.enhanced);
+    QCOMPARE(r.duplicateEvery, 6);
+    QCOMPARE(r.garbageEvery, 7);
+    QCOMPARE(r.nakEvery, 8);
+    QVERIFY(r.validate);
+    QVERIFY(options->oneFramePerRead);
+    // Every option is documented.
+    for (const char *name : {"--delay", "--silent-every", "--close-every", "--reset-every",
+                             "--enhanced", "--duplicate-every", "--garbage-every",
+                             "--one-frame-per-read", "--validate", "--nak-every"})
+        QVERIFY2(ListenerOptions::help().contains(QLatin1String(name)), name);
+}
+
+void TstListenerOptions::logKeepsEveryMessageAsReceived()
 {
     QTemporaryDir directory;
     const QString path = directory.filePath(u"saved.hl7"_qs);
+    const QByteArrayList messages {"MSH|a\rPID|1", "MSH|b\r\nPID|2\r\n", "MSH|c\nPID|\x1c|3",
+                                   QByteArray()};
     {
         MessageLog log;
         QVERIFY(log.open(path));
-        log.append("MSH|a\rPID|1");
-        log.append("MSH|b\nPID|2");
+        for (qsizetype i = 0; i < 2; ++i)
+            QVERIFY(log.append(messages[i]));
     }
     {
         MessageLog log;
         QVERIFY(log.open(path));
-        log.append("MSH|c");
+        QVERIFY(log.append(messages[2]));
+        QVERIFY(log.append(messages[3]));
     }
+    // Each message as an MLLP frame and a line feed: split on 0x1C 0x0D 0x0A, drop the 0x0B.
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArrayLiteral("MSH|a\rPID|1\nMSH|b\rPID|2\nMSH|c\n"));
+    const QByteArray content = file.readAll();
+    QByteArrayList read;
+    qsizetype start = 0;
+    while (start < content.size()) {
+        const qsizetype end = content.indexOf("\x1c\r\n", start);
+        QVERIFY(end >= 0);
+        QCOMPARE(content.at(start), '\x0b');
+        read.append(content.mid(start + 1, end - start - 1));
+        start = end + 3;
+    }
+    QCOMPARE(read, messages);
 
     MessageLog refused;
     QVERIFY(!refused.open(directory.filePath(u"missing/saved.hl7"_qs)));
     QVERIFY(!refused.errorString().isEmpty());
+
+    // A disk that takes nothing: the write fails and says why.
+    MessageLog full;
+    if (!full.open(u"/dev/full"_qs))
+        QSKIP("no /dev/full here");
+    const Result<> kept = full.append("MSH|x");
+    QVERIFY(!kept);
+    QVERIFY(!kept.reason().isEmpty());
 }
 
 QTEST_APPLESS_MAIN(TstListenerOptions)

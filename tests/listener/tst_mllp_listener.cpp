@@ -1,12 +1,16 @@
 #include "hl7/mllp_frame_reader.h"
 #include "mllp_listener.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QUdpSocket>
 
 #include <memory>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -54,6 +58,15 @@ public:
     QList<QByteArray> replies;
 };
 
+// A listener with the fault options given, on a free loopback port.
+std::unique_ptr<MllpListener> listening(const ResponderOptions &options = {})
+{
+    auto listener = std::make_unique<MllpListener>(Responder(options));
+    if (!listener->listen(QHostAddress::LocalHost, 0, false))
+        return nullptr;
+    return listener;
+}
+
 } // namespace
 
 class TstMllpListener : public QObject
@@ -65,12 +78,19 @@ private Q_SLOTS:
     void cleanup();
 
     void framesSplitOverReadsAndBatchedInOne();
-    void dropsNoiseAndOversizedFramesAndRejectsNonMessages();
+    void dropsNoiseAndRejectsOversizedFramesAndNonMessages();
     void countsAcrossConnectionsAndNaksEveryKth();
     void reportsConnectionsAndFrames();
     void datagramsAreCountedNotAnswered();
     void busyPortFails();
     void summary();
+
+    void aClientThatNeverReadsIsHeldBack();
+    void unfinishedFramesAreCapped();
+    void whatASenderSees_data();
+    void whatASenderSees();
+    void aMessageIsAnsweredOnlyOnceKept();
+    void acceptingResumesAfterAnError();
 
 private:
     std::unique_ptr<MllpListener> _listener;
@@ -106,27 +126,36 @@ void TstMllpListener::framesSplitOverReadsAndBatchedInOne()
     QCOMPARE(_listener->stats().messages(), 4);
 }
 
-void TstMllpListener::dropsNoiseAndOversizedFramesAndRejectsNonMessages()
+void TstMllpListener::dropsNoiseAndRejectsOversizedFramesAndNonMessages()
 {
     Client client(_listener->port());
     QVERIFY(client.waitConnected());
-    const QByteArray oversized
-        = '\x0B' + QByteArray(MllpFrameReader::maxPayloadSize + 10, 'x') + "\x1C\r";
+    // A message of exactly the limit is a message; one byte more is refused, and says why.
+    const QByteArray largest = message("BIG") + "\rNTE|1||"
+        + QByteArray(MllpFrameReader::maxPayloadSize - message("BIG").size() - 8, 'x');
+    QCOMPARE(largest.size(), MllpFrameReader::maxPayloadSize);
+    const QByteArray oversized = frame(largest + 'x');
     client.write("noise before any frame" + frame(message("MSG1")) + oversized
                  + frame(message("MSG2")) + frame("not an HL7 message") + "trailing noise"
-                 + frame(message("MSG3")));
-    QTRY_COMPARE_WITH_TIMEOUT(client.replies.size(), 4, 5000);
-    QCOMPARE(client.acknowledgements(), (QByteArrayList {"AA MSG1", "AA MSG2", "AR", "AA MSG3"}));
+                 + frame(largest) + frame(message("MSG3")));
+    QTRY_COMPARE_WITH_TIMEOUT(client.replies.size(), 6, 5000);
+    QCOMPARE(client.acknowledgements(),
+             (QByteArrayList {"AA MSG1", "AR  Frame larger than 1048576 bytes", "AA MSG2",
+                              "AR  Not an HL7 message", "AA BIG", "AA MSG3"}));
     const ListenerStats &stats = _listener->stats();
-    QCOMPARE(stats.messages(), 3);
+    QCOMPARE(stats.messages(), 4);
     QCOMPARE(stats.unreadable(), 1);
-    QCOMPARE(stats.replies(AckCode::applicationReject), 1);
+    QCOMPARE(stats.tooLarge(), 1);
+    QCOMPARE(stats.replies(AckCode::applicationReject), 2);
+    QCOMPARE(_listener->unfinishedBytes(), 0);
 }
 
 void TstMllpListener::countsAcrossConnectionsAndNaksEveryKth()
 {
-    _listener = std::make_unique<MllpListener>(AckBuilder(2));
-    QVERIFY(_listener->listen(QHostAddress::LocalHost, 0, false));
+    ResponderOptions options;
+    options.nakEvery = 2;
+    _listener = listening(options);
+    QVERIFY(_listener);
     Client one(_listener->port());
     Client two(_listener->port());
     QVERIFY(one.waitConnected());
@@ -200,18 +229,220 @@ void TstMllpListener::summary()
 {
     ListenerStats stats;
     stats.addConnection();
-    stats.addMessage("RAS^O17");
-    stats.addMessage("ORU^R01");
-    stats.addMessage("ORU^R01");
-    stats.addMessage({});
-    stats.addUnreadable();
-    stats.addReply(AckCode::applicationAccept);
-    stats.addReply(AckCode::applicationError);
-    stats.addReply(AckCode::applicationReject);
+    Responder responder;
+    for (const QByteArray &frame :
+         {message("1", "RAS^O17"), message("2"), message("3"), message("4", {}), QByteArray("junk"),
+          message("5", "\x1b[2J")}) {
+        for (const Response &response : responder.respond(frame))
+            stats.add(response);
+    }
+    stats.add(responder.respond(message("6", "ACK")).first());
+    stats.addTooLarge();
+    stats.addNotKept();
     QCOMPARE(stats.summaryLines(),
-             (QStringList {u"Summary: 4 messages, 1 connections, 0 datagrams"_qs, u"  (none): 1"_qs,
-                           u"  ORU^R01: 2"_qs, u"  RAS^O17: 1"_qs, u"Replies: 1 AA, 1 AE, 1 AR"_qs,
-                           u"Unreadable frames: 1"_qs}));
+             (QStringList {u"Summary: 5 messages, 1 connections, 0 datagrams"_qs,
+                           // Bytes from the network never reach the terminal raw.
+                           u"  \\x1b[2J: 1"_qs, u"  (none): 1"_qs, u"  ORU^R01: 2"_qs,
+                           u"  RAS^O17: 1"_qs, u"Replies: 5 AA, 0 AE, 1 AR"_qs,
+                           u"Unreadable frames: 1"_qs, u"ACKs received (not answered): 1"_qs,
+                           u"Frames too large: 1"_qs, u"Messages not saved: 1"_qs}));
+}
+
+void TstMllpListener::aClientThatNeverReadsIsHeldBack()
+{
+    MllpListener::Limits limits;
+    limits.unsentReplies = 64 << 10;
+    limits.readChunk = 16 << 10;
+    _listener = std::make_unique<MllpListener>();
+    _listener->setLimits(limits);
+    QVERIFY(_listener->listen(QHostAddress::LocalHost, 0, false));
+
+    // It sends far more than the listener may hold for it, and reads none of the replies.
+    QTcpSocket greedy;
+    greedy.setReadBufferSize(1);
+    greedy.connectToHost(QHostAddress::LocalHost, _listener->port());
+    QVERIFY(greedy.waitForConnected(5000));
+    QByteArray flood;
+    for (int i = 0; i < 40000; ++i)
+        flood += frame(message("G" + QByteArray::number(i)));
+    greedy.write(flood);
+    // Until the listener stops reading it, and the system's buffers fill up.
+    QTRY_VERIFY_WITH_TIMEOUT(_listener->stats().messages() > 100, 5000);
+    qint64 before = -1;
+    QTRY_VERIFY_WITH_TIMEOUT(std::exchange(before, _listener->stats().messages())
+                                 == _listener->stats().messages(),
+                             5000);
+    QVERIFY2(_listener->stats().messages() < 40000,
+             qPrintable(QString::number(_listener->stats().messages())));
+
+    // Another client is answered at once.
+    Client polite(_listener->port());
+    QVERIFY(polite.waitConnected());
+    QElapsedTimer clock;
+    clock.start();
+    polite.write(frame(message("P1")));
+    QTRY_COMPARE_WITH_TIMEOUT(polite.replies.size(), 1, 5000);
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+
+    // Once the greedy client reads its replies, the listener reads it again.
+    greedy.setReadBufferSize(0);
+    QObject::connect(&greedy, &QTcpSocket::readyRead, &greedy, [&greedy] { greedy.readAll(); });
+    greedy.readAll();
+    QTRY_COMPARE_WITH_TIMEOUT(_listener->stats().messages(), 40001, 20000);
+}
+
+void TstMllpListener::unfinishedFramesAreCapped()
+{
+    MllpListener::Limits limits;
+    limits.unfinishedFrames = 350 << 10;
+    _listener = std::make_unique<MllpListener>();
+    _listener->setLimits(limits);
+    QVERIFY(_listener->listen(QHostAddress::LocalHost, 0, false));
+    QSignalSpy notices(_listener.get(), &MllpListener::notice);
+    QSignalSpy closed(_listener.get(), &MllpListener::connectionClosed);
+
+    // Four frames that never end, 100 KiB each: the fourth passes the cap.
+    std::vector<std::unique_ptr<Client>> clients;
+    for (int i = 0; i < 4; ++i) {
+        clients.push_back(std::make_unique<Client>(_listener->port()));
+        QVERIFY(clients.back()->waitConnected());
+        clients.back()->write("\x0B" + message("U" + QByteArray::number(i)) + "\rNTE|1||"
+                              + QByteArray((100 << 10) + i, 'x'));
+        QTest::qWait(30);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 5000);
+    QVERIFY(_listener->unfinishedBytes() <= limits.unfinishedFrames);
+    QCOMPARE(_listener->stats().closedForSize(), 1);
+    QCOMPARE(notices.size(), 1);
+    QVERIFY(notices.first().first().toString().contains(u"unfinished frame"));
+    // One that held more than its share went; the others still finish their messages.
+    QTest::qWait(50);
+    int gone = 0;
+    for (qsizetype i = 0; i < 4; ++i) {
+        Client &client = *clients[size_t(i)];
+        if (client.socket.state() != QAbstractSocket::ConnectedState) {
+            ++gone;
+            continue;
+        }
+        client.write("\x1C\r");
+        QTRY_COMPARE_WITH_TIMEOUT(client.replies.size(), 1, 5000);
+        QCOMPARE(client.acknowledgements(), QByteArrayList {"AA U" + QByteArray::number(i)});
+    }
+    QCOMPARE(gone, 1);
+
+    // Closing the connections gives their bytes back.
+    clients.clear();
+    QTRY_COMPARE_WITH_TIMEOUT(_listener->openConnections(), 0, 5000);
+    QCOMPARE(_listener->unfinishedBytes(), 0);
+}
+
+void TstMllpListener::whatASenderSees_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QByteArrayList>("acknowledgements");
+    QTest::addColumn<bool>("connectionEnds");
+
+    QTest::newRow("--close-every 2") << "close" << QByteArrayList {"AA M1"} << true;
+    QTest::newRow("--reset-every 2") << "reset" << QByteArrayList {"AA M1"} << true;
+    QTest::newRow("--delay 150") << "delay" << QByteArrayList {"AA M1", "AA M2", "AA M3"} << false;
+    QTest::newRow("--one-frame-per-read") << "one frame" << QByteArrayList {"AA M1"} << false;
+}
+
+void TstMllpListener::whatASenderSees()
+{
+    QFETCH(QString, fault);
+    QFETCH(QByteArrayList, acknowledgements);
+    QFETCH(bool, connectionEnds);
+
+    ResponderOptions options;
+    if (fault == u"close")
+        options.closeEvery = 2;
+    else if (fault == u"reset")
+        options.resetEvery = 2;
+    else if (fault == u"delay")
+        options.delay = 150ms;
+    _listener = listening(options);
+    QVERIFY(_listener);
+    _listener->setOneFramePerRead(fault == u"one frame");
+
+    Client client(_listener->port());
+    QVERIFY(client.waitConnected());
+    QSignalSpy ended(&client.socket, &QTcpSocket::disconnected);
+    QElapsedTimer clock;
+    clock.start();
+    if (connectionEnds) {
+        // One at a time, as a sender that waits for each reply.
+        client.write(frame(message("M1")));
+        QTRY_COMPARE_WITH_TIMEOUT(client.replies.size(), 1, 5000);
+        client.write(frame(message("M2")));
+    } else {
+        // Three messages in one write.
+        client.write(frame(message("M1")) + frame(message("M2")) + frame(message("M3")));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(client.replies.size(), acknowledgements.size(), 5000);
+    if (fault == u"delay")
+        QVERIFY2(clock.elapsed() >= 150, qPrintable(QString::number(clock.elapsed())));
+    if (connectionEnds)
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 5000);
+    QTest::qWait(200);
+    QCOMPARE(client.acknowledgements(), acknowledgements);
+    QCOMPARE(ended.size(), connectionEnds ? 1 : 0);
+    if (fault == u"reset")
+        QCOMPARE(client.socket.error(), QAbstractSocket::RemoteHostClosedError);
+    if (fault == u"one frame")
+        QCOMPARE(_listener->stats().messages(), 1);
+}
+
+void TstMllpListener::aMessageIsAnsweredOnlyOnceKept()
+{
+    QByteArrayList kept;
+    bool full = false;
+    _listener->setKeeper([&](QByteArrayView frame) {
+        if (full)
+            return Result<>::failure(u"No space left on device"_qs);
+        kept.append(frame.toByteArray());
+        return Result<>::success();
+    });
+    QSignalSpy notices(_listener.get(), &MllpListener::notice);
+    Client client(_listener->port());
+    QVERIFY(client.waitConnected());
+    client.write(frame(message("K1")));
+    QTRY_COMPARE_WITH_TIMEOUT(client.replies.size(), 1, 5000);
+    full = true;
+    client.write(frame(message("K2")));
+    QTRY_COMPARE_WITH_TIMEOUT(client.replies.size(), 2, 5000);
+    QCOMPARE(client.acknowledgements(),
+             (QByteArrayList {"AA K1", "AE K2 Not saved: No space left on device"}));
+    QCOMPARE(kept, QByteArrayList {message("K1")});
+    QCOMPARE(_listener->stats().notKept(), 1);
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices.first().first().toString(), u"Not saved: No space left on device"_qs);
+}
+
+void TstMllpListener::acceptingResumesAfterAnError()
+{
+    MllpListener::Limits limits;
+    limits.acceptRetry = 20ms;
+    _listener = std::make_unique<MllpListener>();
+    _listener->setLimits(limits);
+    QVERIFY(_listener->listen(QHostAddress::LocalHost, 0, false));
+    QSignalSpy notices(_listener.get(), &MllpListener::notice);
+    auto *server = _listener->findChild<QTcpServer *>();
+    QVERIFY(server);
+    // What Qt does when the system has no file descriptor left for a new connection.
+    server->pauseAccepting();
+    Q_EMIT server->acceptError(QAbstractSocket::SocketResourceError);
+    Q_EMIT server->acceptError(QAbstractSocket::SocketResourceError);
+    QCOMPARE(notices.size(), 1);
+    QVERIFY(notices.first().first().toString().startsWith(u"Cannot accept a connection: "));
+
+    // Without being told, it accepts again and says so.
+    Client client(_listener->port());
+    QVERIFY(client.waitConnected());
+    client.write(frame(message("R1")));
+    QTRY_COMPARE_WITH_TIMEOUT(client.replies.size(), 1, 5000);
+    QCOMPARE(notices.size(), 2);
+    QCOMPARE(notices.last().first().toString(), u"Accepting connections again"_qs);
 }
 
 QTEST_GUILESS_MAIN(TstMllpListener)

@@ -92,38 +92,86 @@ std::optional<Acknowledgement> readAcknowledgement(QByteArrayView reply)
     return std::nullopt;
 }
 
+QByteArray escapeText(QByteArrayView text)
+{
+    static constexpr char hex[] = "0123456789ABCDEF";
+    QByteArray out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+        case '|':
+            out += "\\F\\";
+            break;
+        case '^':
+            out += "\\S\\";
+            break;
+        case '~':
+            out += "\\R\\";
+            break;
+        case '\\':
+            out += "\\E\\";
+            break;
+        case '&':
+            out += "\\T\\";
+            break;
+        default:
+            if (byte < 0x20 || byte == 0x7F) {
+                out += "\\X";
+                out += hex[byte >> 4];
+                out += hex[byte & 0xF];
+                out += '\\';
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out;
+}
+
 QByteArray buildAcknowledgement(const MessageHeader *header, AckCode code, QByteArrayView timestamp,
-                                QByteArrayView controlId)
+                                QByteArrayView controlId, QByteArrayView text,
+                                const QByteArrayList &errSegments)
 {
     static const MessageHeader none;
     const MessageHeader &h = header ? *header : none;
-    QByteArray text;
-    text.reserve(128 + h.sendingApplication.size() + h.receivingApplication.size()
-                 + h.controlId.size());
-    text += "MSH|^~\\&|";
-    text += h.receivingApplication;
-    text += '|';
-    text += h.receivingFacility;
-    text += '|';
-    text += h.sendingApplication;
-    text += '|';
-    text += h.sendingFacility;
-    text += '|';
-    text += timestamp;
-    text += "||ACK";
+    QByteArray ack;
+    ack.reserve(128 + h.sendingApplication.size() + h.receivingApplication.size()
+                + h.controlId.size() + text.size());
+    ack += "MSH|^~\\&|";
+    ack += h.receivingApplication;
+    ack += '|';
+    ack += h.receivingFacility;
+    ack += '|';
+    ack += h.sendingApplication;
+    ack += '|';
+    ack += h.sendingFacility;
+    ack += '|';
+    ack += timestamp;
+    ack += "||ACK";
     if (!h.triggerEvent.isEmpty()) {
-        text += '^';
-        text += h.triggerEvent;
+        ack += '^';
+        ack += h.triggerEvent;
     }
-    text += '|';
-    text += controlId;
-    text += "|P|2.5\rMSA|";
-    text += ackCodeText(code);
-    if (!h.controlId.isEmpty()) {
-        text += '|';
-        text += h.controlId;
+    ack += '|';
+    ack += controlId;
+    ack += '|';
+    ack += h.processingId.isEmpty() ? QByteArrayView("P") : QByteArrayView(h.processingId);
+    ack += '|';
+    ack += h.versionId.isEmpty() ? QByteArrayView("2.5") : QByteArrayView(h.versionId);
+    ack += "\rMSA|";
+    ack += ackCodeText(code);
+    ack += '|';
+    ack += h.controlId;
+    if (!text.isEmpty()) {
+        ack += '|';
+        ack += escapeText(text);
     }
-    return text;
+    for (const QByteArray &err : errSegments) {
+        ack += '\r';
+        ack += err;
+    }
+    return ack;
 }
 
 } // namespace hl7

@@ -6,8 +6,10 @@
 #include <optional>
 
 // The MSH fields that an acknowledgement and the listener's counts need, read from the bytes of
-// one message. Component separators other than "^" are turned into "^", so the fields can be
-// copied into a reply that uses the standard delimiters.
+// one message. Each field is given in the standard delimiters (| ^ ~ \ &), whatever the message
+// declared: its own separators become the standard ones, and a standard delimiter that is plain
+// text in the message is escaped (\F\ \S\ \R\ \E\ \T\), so that a field copied into a reply
+// keeps its place and cannot forge others.
 struct MessageHeader
 {
     QByteArray sendingApplication; // MSH-3
@@ -17,6 +19,8 @@ struct MessageHeader
     QByteArray messageType; // MSH-9, its first two components: "ORU^R01"
     QByteArray triggerEvent; // the second component of MSH-9: "R01"
     QByteArray controlId; // MSH-10
+    QByteArray processingId; // MSH-11, "P" for production
+    QByteArray versionId; // MSH-12, "2.5"
 
     // Nothing when the message does not begin with an MSH segment.
     static std::optional<MessageHeader> parse(QByteArrayView message);

@@ -25,6 +25,7 @@ private Q_SLOTS:
     void notAMessage();
     void buildsTheAcknowledgement_data();
     void buildsTheAcknowledgement();
+    void textAndErrors();
     void readsTheReply_data();
     void readsTheReply();
     void codes();
@@ -102,10 +103,27 @@ void TstAcknowledgement::buildsTheAcknowledgement_data()
     QTest::newRow("no control id")
         << QByteArrayLiteral("MSH|^~\\&|A|B|C|D|1||ACK") << AckCode::applicationAccept
         << QByteArrayLiteral("MSH|^~\\&|C|D|A|B|20260305140709||ACK|"
-                             "ACK5|P|2.5\rMSA|AA");
+                             "ACK5|P|2.5\rMSA|AA|");
     QTest::newRow("no header") << QByteArray() << AckCode::applicationReject
                                << QByteArrayLiteral(
-                                      "MSH|^~\\&|||||20260305140709||ACK|ACK5|P|2.5\rMSA|AR");
+                                      "MSH|^~\\&|||||20260305140709||ACK|ACK5|P|2.5\rMSA|AR|");
+    // The processing id and the version are the message's own.
+    QTest::newRow("echoes MSH-11 and MSH-12")
+        << QByteArrayLiteral("MSH|^~\\&|A|B|C|D|1||ADT^A01|X1|T|2.3.1")
+        << AckCode::applicationAccept
+        << QByteArrayLiteral("MSH|^~\\&|C|D|A|B|20260305140709||ACK^A01|ACK5|T|2.3.1\r"
+                             "MSA|AA|X1");
+    // Fields of a message with other delimiters keep their structure and forge nothing.
+    QTest::newRow("a field separator in a field")
+        << QByteArrayLiteral("MSH#^~\\&#APP#FAC#RCV#HOSP#1##ORU^R01#ID|INJ|X#P#2.5")
+        << AckCode::applicationAccept
+        << QByteArrayLiteral("MSH|^~\\&|RCV|HOSP|APP|FAC|20260305140709||ACK^R01|ACK5|P|2.5\r"
+                             "MSA|AA|ID\\F\\INJ\\F\\X");
+    QTest::newRow("its own escape character")
+        << QByteArrayLiteral("MSH|$~!&|A$1|B|C|D|1||ORU$R01|A!F!B^C|P|2.5")
+        << AckCode::applicationAccept
+        << QByteArrayLiteral("MSH|^~\\&|C|D|A^1|B|20260305140709||ACK^R01|ACK5|P|2.5\r"
+                             "MSA|AA|A\\F\\B\\S\\C");
 }
 
 void TstAcknowledgement::buildsTheAcknowledgement()
@@ -116,6 +134,19 @@ void TstAcknowledgement::buildsTheAcknowledgement()
     const std::optional<MessageHeader> header = MessageHeader::parse(message);
     QCOMPARE(hl7::buildAcknowledgement(header ? &*header : nullptr, code, "20260305140709", "ACK5"),
              expected);
+}
+
+void TstAcknowledgement::textAndErrors()
+{
+    const std::optional<MessageHeader> header = MessageHeader::parse(monitorMessage);
+    QCOMPARE(hl7::buildAcknowledgement(&*header, AckCode::applicationError, "20260305140709",
+                                       "ACK6", "Not saved: disk|full\n",
+                                       {"ERR||OBX^1^11|101^Required field missing^HL70357|E"}),
+             QByteArrayLiteral("MSH|^~\\&|MORLENT|HOSPITAL|MONITOR|ICU|20260305140709||ACK^R01|"
+                               "ACK6|P|2.5\rMSA|AE|MSG1772716029123|Not saved: disk\\F\\full"
+                               "\\X0A\\\rERR||OBX^1^11|101^Required field missing^HL70357|E"));
+    QCOMPARE(hl7::escapeText("a|b^c~d\\e&f\x1b"),
+             QByteArrayLiteral("a\\F\\b\\S\\c\\R\\d\\E\\e\\T\\f\\X1B\\"));
 }
 
 void TstAcknowledgement::readsTheReply_data()

@@ -11,6 +11,7 @@ class TestMllpFrameReader : public QObject
 private Q_SLOTS:
     void frames_data();
     void frames();
+    void payloadLimit_data();
     void payloadLimit();
 };
 
@@ -68,23 +69,49 @@ void TestMllpFrameReader::frames()
     }
 }
 
+void TestMllpFrameReader::payloadLimit_data()
+{
+    QTest::addColumn<qsizetype>("pieceSize");
+    QTest::newRow("one read") << qsizetype(0);
+    QTest::newRow("4093-byte reads") << qsizetype(4093);
+}
+
 void TestMllpFrameReader::payloadLimit()
 {
+    QFETCH(qsizetype, pieceSize);
     const qsizetype limit = MllpFrameReader::maxPayloadSize;
-    // The payload with its end byte may fill the limit exactly.
-    const QByteArray largest(limit - 1, 'x');
-    QCOMPARE(feedInPieces(frame(largest), limit + 2), QList<QByteArray> {largest});
-    QCOMPARE(feedInPieces(frame(largest), 4096), QList<QByteArray> {largest});
-
-    // One byte more and the frame is dropped, its tail skipped, and the next frame read.
-    const QByteArray tooLarge(limit, 'x');
-    const QByteArray stream = frame(tooLarge) + "tail\r" + frame("next");
-    QCOMPARE(feedInPieces(stream, stream.size()), QList<QByteArray> {"next"});
-    QCOMPARE(feedInPieces(stream, 4093), QList<QByteArray> {"next"});
-
-    // A CR arriving at the limit counts like any other byte.
-    const QByteArray withCr = '\x0B' + QByteArray(limit, 'x') + "\r" + frame("after");
-    QCOMPARE(feedInPieces(withCr, withCr.size()), QList<QByteArray> {"after"});
+    const auto read = [pieceSize](const QByteArray &stream) {
+        MllpFrameReader reader;
+        QStringList frames; // "<size>" for a payload, "too large" for a frame over the limit
+        const qsizetype step = pieceSize > 0 ? pieceSize : stream.size();
+        for (qsizetype at = 0; at < stream.size(); at += step) {
+            for (const MllpFrameReader::Frame &f : reader.read(
+                     QByteArrayView(stream).sliced(at, std::min(step, stream.size() - at)))) {
+                frames << (f.tooLarge ? QStringLiteral("too large")
+                                      : QString::number(f.payload.size()));
+            }
+        }
+        return frames;
+    };
+    // A payload of exactly the limit is a message like any other.
+    QCOMPARE(read(frame(QByteArray(limit, 'x'))), QStringList {QString::number(limit)});
+    QCOMPARE(read(frame(QByteArray(limit - 1, 'x') + '\x1C')),
+             QStringList {QString::number(limit)});
+    // One byte more, as a plain byte, a CR or a 0x1C, and the frame is reported too large at its
+    // end; its bytes are not kept, and the next frame is read.
+    for (const char last : {'x', '\r', '\x1C'}) {
+        const QByteArray over = QByteArray(limit, 'x') + last;
+        QCOMPARE(read(frame(over) + "tail\r" + frame("next")),
+                 (QStringList {QStringLiteral("too large"), QStringLiteral("4")}));
+    }
+    // A frame over the limit that a new start byte interrupts is dropped like any other.
+    QCOMPARE(read('\x0B' + QByteArray(limit + 10, 'x') + frame("after")),
+             QStringList {QStringLiteral("5")});
+    // The payloads-only reading leaves the frame out.
+    MllpFrameReader reader;
+    QCOMPARE(reader.feed(QByteArray(frame(QByteArray(limit + 1, 'x')) + frame("ok"))),
+             QList<QByteArray> {"ok"});
+    QCOMPARE(reader.bufferedBytes(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestMllpFrameReader)
