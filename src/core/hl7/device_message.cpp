@@ -14,13 +14,14 @@ MessageTime readMessageTime(Clock &clock)
                         reading.msecsSinceEpoch};
 }
 
-DeviceMessage generateHL7Message(Device &device, const Patient &patient)
+DeviceMessage generateHL7Message(Device &device, const Patient &patient, CharacterSet characterSet)
 {
     // Readings first: the message carries the values drawn for it and no others.
     device.updateValues();
     const MessageTime time = readMessageTime(device.clock());
     DeviceMessage message;
-    message.text = classic::messageText(device, patient, time);
+    message.text = hl7::withCharacterSet(classic::messageText(device, patient, time), characterSet);
+    message.characterSet = characterSet;
     message.controlId = u"MSG" % QString::number(time.number);
     message.messageType = classic::messageType(device.type);
     message.patientId = patient.id;

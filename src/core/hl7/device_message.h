@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hl7_text.h"
 #include "models/device_type.h"
 
 #include <QString>
@@ -26,10 +27,13 @@ struct DeviceMessage
     QString patientId; // as the model holds it; PID-3 carries it escaped
     DeviceType deviceType = DeviceType::monitor;
     qint64 msecsSinceEpoch = 0; // the message time
+    CharacterSet characterSet = CharacterSet::latin1; // how the text goes on the wire
 };
 
 // Reads the clock once and issues the message number.
 MessageTime readMessageTime(Clock &clock);
 
 // Draws the device's fresh readings, reads its clock once and builds its message for the patient.
-DeviceMessage generateHL7Message(Device &device, const Patient &patient);
+// A message holding characters outside ASCII names its character set in MSH-18.
+DeviceMessage generateHL7Message(Device &device, const Patient &patient,
+                                 CharacterSet characterSet = CharacterSet::latin1);

@@ -2,10 +2,51 @@
 
 #include "time/clock.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 namespace hl7 {
+
+QString characterSetField(CharacterSet characterSet)
+{
+    return characterSet == CharacterSet::utf8 ? QStringLiteral("UNICODE UTF-8")
+                                              : QStringLiteral("8859/1");
+}
+
+QString characterSetName(CharacterSet characterSet)
+{
+    return characterSet == CharacterSet::utf8 ? QStringLiteral("UTF-8")
+                                              : QStringLiteral("ISO-8859-1");
+}
+
+std::optional<CharacterSet> characterSetFromName(QStringView name)
+{
+    name = name.trimmed();
+    if (name.compare(u"UTF-8", Qt::CaseInsensitive) == 0
+        || name.compare(u"UTF8", Qt::CaseInsensitive) == 0)
+        return CharacterSet::utf8;
+    if (name.compare(u"ISO-8859-1", Qt::CaseInsensitive) == 0
+        || name.compare(u"LATIN-1", Qt::CaseInsensitive) == 0
+        || name.compare(u"LATIN1", Qt::CaseInsensitive) == 0)
+        return CharacterSet::latin1;
+    return std::nullopt;
+}
+
+QString withCharacterSet(const QString &message, CharacterSet characterSet)
+{
+    const bool ascii
+        = std::all_of(message.begin(), message.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii)
+        return message;
+    // MSH-13 to MSH-17 stay empty; the MSH segment ends at the first segment separator.
+    qsizetype end = message.indexOf(segmentSeparator);
+    if (end < 0)
+        end = message.size();
+    QString out = message;
+    out.insert(end, QStringLiteral("||||||") + characterSetField(characterSet));
+    return out;
+}
 
 QString timestamp(const ClockReading &reading)
 {
@@ -27,6 +68,13 @@ QString timestamp(const ClockReading &reading)
 
 namespace {
 
+// A control character (C0 or DEL) written into a field could end an MLLP frame (0x0B, 0x1C),
+// forge a segment (CR) or reach a receiver's terminal (ESC): none goes out raw.
+bool isControl(char16_t c)
+{
+    return c < 0x20 || c == 0x7F;
+}
+
 bool needsEscaping(QStringView text)
 {
     for (QChar c : text) {
@@ -36,10 +84,10 @@ bool needsEscaping(QStringView text)
         case u'~':
         case u'\\':
         case u'&':
-        case u'\r':
-        case u'\n':
             return true;
         default:
+            if (isControl(c.unicode()))
+                return true;
             break;
         }
     }
@@ -67,14 +115,13 @@ QString escaped(QStringView text)
         case u'&':
             out += QLatin1String("\\T\\");
             break;
-        case u'\r':
-            out += QLatin1String("\\X0D\\");
-            break;
-        case u'\n':
-            out += QLatin1String("\\X0A\\");
-            break;
         default:
-            out += c;
+            if (isControl(c.unicode())) {
+                out += QLatin1String("\\X")
+                    % QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0') % u'\\';
+            } else {
+                out += c;
+            }
         }
     }
     return out;

@@ -3,18 +3,37 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 struct ClockReading;
+
+// How a message's text becomes bytes on the wire.
+enum class CharacterSet {
+    latin1, // ISO-8859-1, the default: a character above U+00FF cannot be sent
+    utf8, // UTF-8, for names in any script
+};
 
 namespace hl7 {
 
 inline constexpr QChar segmentSeparator = u'\r';
 
+// MSH-18 of a message in the character set: "8859/1" or "UNICODE UTF-8".
+QString characterSetField(CharacterSet characterSet);
+// "ISO-8859-1" or "UTF-8", as the settings and the command line name it.
+QString characterSetName(CharacterSet characterSet);
+std::optional<CharacterSet> characterSetFromName(QStringView name);
+
+// A message that holds a character outside ASCII, with MSH-18 naming its character set; a
+// message all in ASCII unchanged, so that it stays byte for byte what it always was.
+QString withCharacterSet(const QString &message, CharacterSet characterSet);
+
 // YYYYMMDDHHMMSS of a reading's local date and time; the milliseconds are dropped.
 QString timestamp(const ClockReading &reading);
 
-// Escapes the delimiters and line breaks of a text taken from the model so that a receiver sees
-// the field structure the message meant: | ^ ~ \ & become \F\ \S\ \R\ \E\ \T\, CR and LF become
-// \X0D\ and \X0A\.
+// Escapes the delimiters and control characters of a text taken from the model so that a
+// receiver sees the field structure the message meant and no byte can close its frame: | ^ ~ \ &
+// become \F\ \S\ \R\ \E\ \T\, and every control character (0x00 to 0x1F and 0x7F, CR and LF
+// among them) becomes \Xhh\.
 QString escape(const QString &text);
 
 // PID-5: every blank of the name becomes a component separator; each part is escaped.

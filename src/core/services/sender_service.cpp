@@ -44,7 +44,7 @@ Result<QByteArray> encodeLatin1(const QString &text)
         return Result<QByteArray>::failure(
             QStringLiteral("Cannot encode character U+")
             % QString::number(codePoint, 16).toUpper().rightJustified(4, u'0')
-            % QStringLiteral(" as ISO-8859-1"));
+            % QStringLiteral(" as ISO-8859-1 (choose UTF-8 to send it)"));
     }
     return text.toLatin1();
 }
@@ -248,7 +248,9 @@ Result<SendReceipt> SenderService::_sendMessageInternal(const DeviceMessage &mes
     if ((tcp && !_tcpSocket) || (!tcp && !_udpSocket))
         return Result<SendReceipt>::failure(notConnectedText);
 
-    const Result<QByteArray> bytes = encodeLatin1(_wrapMLLP(message.text));
+    const Result<QByteArray> bytes = message.characterSet == CharacterSet::utf8
+        ? Result<QByteArray>(_wrapMLLP(message.text).toUtf8())
+        : encodeLatin1(_wrapMLLP(message.text));
     // The message's own fault: the connection stays.
     if (!bytes)
         return _sendFailed(bytes.reason(), false);

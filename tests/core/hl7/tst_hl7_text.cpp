@@ -13,6 +13,8 @@ class TestHl7Text : public QObject
 private Q_SLOTS:
     void fixedPoint_data();
     void fixedPoint();
+    void escape_data();
+    void escape();
 };
 
 void TestHl7Text::fixedPoint_data()
@@ -51,6 +53,31 @@ void TestHl7Text::fixedPoint()
     QFETCH(int, digits);
     QFETCH(QString, text);
     QCOMPARE(hl7::fixed(value, digits), text);
+}
+
+void TestHl7Text::escape_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("escaped");
+
+    QTest::newRow("plain") << u"John Doe"_s << u"John Doe"_s;
+    QTest::newRow("delimiters") << u"A|B^C~D\\E&F"_s << u"A\\F\\B\\S\\C\\R\\D\\E\\E\\T\\F"_s;
+    QTest::newRow("segment breaks") << u"a\rb\nc"_s << u"a\\X0D\\b\\X0A\\c"_s;
+    // The bytes that open and close an MLLP frame can never go out raw.
+    QTest::newRow("frame bytes") << u"a\x0B"
+                                    "b\x1C\x0D"_s
+                                 << u"a\\X0B\\b\\X1C\\\\X0D\\"_s;
+    QTest::newRow("NUL, ESC and DEL")
+        << QString(u"\0\x1B[2J\x7F"_s) << u"\\X00\\\\X1B\\[2J\\X7F\\"_s;
+    QTest::newRow("tab") << u"a\tb"_s << u"a\\X09\\b"_s;
+    QTest::newRow("Latin-1 letters stay") << u"Zo\u00EB M\u00FCller"_s << u"Zo\u00EB M\u00FCller"_s;
+}
+
+void TestHl7Text::escape()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, escaped);
+    QCOMPARE(hl7::escape(text), escaped);
 }
 
 QTEST_GUILESS_MAIN(TestHl7Text)

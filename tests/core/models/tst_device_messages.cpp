@@ -65,6 +65,8 @@ private Q_SLOTS:
     void birthDate_data();
     void birthDate();
     void timestampDropsFractions();
+    void namesTheCharacterSetOutsideAscii_data();
+    void namesTheCharacterSetOutsideAscii();
 };
 
 void TestDeviceMessages::workedExamples_data()
@@ -273,6 +275,43 @@ void TestDeviceMessages::timestampDropsFractions()
     const QStringList segments = generateHL7Message(pump, patient).text.split(u'\r');
     QCOMPARE(segments[0].section(u'|', 6, 6), u"20260102090503"_s);
     QCOMPARE(segments[3].section(u'|', 3, 3), u"20260102090503"_s);
+}
+
+void TestDeviceMessages::namesTheCharacterSetOutsideAscii_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("characterSet");
+    QTest::addColumn<QString>("msh18"); // empty: the header ends at MSH-12 as always
+
+    const int latin1 = int(CharacterSet::latin1);
+    const int utf8 = int(CharacterSet::utf8);
+    QTest::newRow("ASCII stays byte for byte") << u"John Doe"_s << latin1 << QString();
+    QTest::newRow("ASCII in UTF-8 too") << u"John Doe"_s << utf8 << QString();
+    QTest::newRow("Latin-1") << u"Zo\u00EB M\u00FCller"_s << latin1 << u"8859/1"_s;
+    QTest::newRow("UTF-8") << u"\u0141ukasz Nowak"_s << utf8 << u"UNICODE UTF-8"_s;
+}
+
+void TestDeviceMessages::namesTheCharacterSetOutsideAscii()
+{
+    QFETCH(QString, name);
+    QFETCH(int, characterSet);
+    QFETCH(QString, msh18);
+
+    FixedClock clock(exampleTime());
+    Patient patient;
+    patient.name = name;
+    MonitorDevice monitor;
+    monitor.setClock(&clock);
+    const DeviceMessage message = generateHL7Message(monitor, patient, CharacterSet(characterSet));
+    const QString msh = message.text.section(u'\r', 0, 0);
+    QCOMPARE(message.characterSet, CharacterSet(characterSet));
+    if (msh18.isEmpty()) {
+        QVERIFY(msh.endsWith(u"|P|2.5"));
+    } else {
+        QCOMPARE(msh.split(u'|').size(), 18);
+        QCOMPARE(msh.section(u'|', 17, 17), msh18);
+        QVERIFY(msh.contains(u"|P|2.5||||||"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDeviceMessages)

@@ -114,6 +114,7 @@ private Q_SLOTS:
     void refusesUnencodableMessageAlone_data();
     void refusesUnencodableMessageAlone();
     void setsLowDelayOnTcp();
+    void sendsUtf8WhenTheMessageSaysSo();
 
     void readsReplyFramesFromTheStream_data();
     void readsReplyFramesFromTheStream();
@@ -208,13 +209,14 @@ void TestSenderService::refusesUnencodableMessageAlone_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("line");
 
-    const QString latinL
-        = QStringLiteral("Send error: Cannot encode character U+0141 as ISO-8859-1");
+    const QString latinL = QStringLiteral(
+        "Send error: Cannot encode character U+0141 as ISO-8859-1 (choose UTF-8 to send it)");
     QTest::newRow("TCP U+0141") << tcp << QStringLiteral("a\u0141b") << latinL;
     QTest::newRow("UDP U+0141") << udp << QStringLiteral("a\u0141b") << latinL;
     QTest::newRow("TCP outside the BMP")
         << tcp << QStringLiteral("\U0001F4CA")
-        << QStringLiteral("Send error: Cannot encode character U+1F4CA as ISO-8859-1");
+        << QStringLiteral("Send error: Cannot encode character U+1F4CA as ISO-8859-1 (choose UTF-8 "
+                          "to send it)");
 }
 
 void TestSenderService::refusesUnencodableMessageAlone()
@@ -263,6 +265,18 @@ void TestSenderService::setsLowDelayOnTcp()
     QCOMPARE(connectAndWait(sender, localHost, server.port(), tcp), true);
     QVERIFY(sender.tcpSocket());
     QCOMPARE(sender.tcpSocket()->socketOption(QAbstractSocket::LowDelayOption).toInt(), 1);
+}
+
+void TestSenderService::sendsUtf8WhenTheMessageSaysSo()
+{
+    MllpTestServer server;
+    QVERIFY(server.listen());
+    SenderService sender;
+    QCOMPARE(connectAndWait(sender, localHost, server.port(), tcp), true);
+    DeviceMessage message = textMessage(QStringLiteral("\u0141ukasz Zo\u00EB"));
+    message.characterSet = CharacterSet::utf8;
+    QVERIFY(sender.sendMessage(message));
+    QTRY_COMPARE(server.payloads(), QByteArrayList {QByteArray("\xC5\x81ukasz Zo\xC3\xAB")});
 }
 
 void TestSenderService::readsReplyFramesFromTheStream_data()

@@ -369,7 +369,8 @@ void TestSimulationService::attributesRepliesAndFailuresToDevices()
     QVERIFY(service.sender().isConnected());
     QCOMPARE(
         _lines->lines(),
-        QStringList {QStringLiteral("Send error: Cannot encode character U+0141 as ISO-8859-1")});
+        QStringList {QStringLiteral(
+            "Send error: Cannot encode character U+0141 as ISO-8859-1 (choose UTF-8 to send it)")});
     service.stopSimulation();
 }
 
