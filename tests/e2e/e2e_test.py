@@ -476,6 +476,32 @@ def scenario_listener_abuse(cli, listen):
     check("ORU^\\x1b[2J" in printed, printed)
 
 
+def scenario_control_ids(cli, listen):
+    """Control ids never repeat: not between two runners at once, not in a run right after a
+    burst that ran ahead of the clock."""
+    with tempfile.TemporaryDirectory() as directory:
+        saved = os.path.join(directory, "saved.hl7")
+        numbers = {"TESSALY_MESSAGE_NUMBERS_FILE": os.path.join(directory, "numbers")}
+        listener = Listener(listen, "--save", saved)
+        target = "127.0.0.1:%d" % listener.port
+        environment = dict(os.environ, TESSALY_TIME_SCALE=TIME_SCALE, **numbers)
+        together = [start([cli, "send", "--target", target, "--count", "3000", "--window", "0",
+                           "--json"], stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+                          env=environment) for _ in range(2)]
+        for runner in together:
+            out, err = runner.communicate(timeout=60)
+            check(runner.returncode == 0, "a runner failed: " + err)
+        after = run_cli(cli, "send", "--target", target, "--count", "3000", "--window", "0",
+                        env=numbers)
+        check(after.returncode == 0, after.stderr)
+        listener.stop()
+        ids = [str(hl7.parse(text).segment("MSH")[10]) for text in saved_messages(saved)]
+    check(len(ids) == 9000, "%d messages saved" % len(ids))
+    repeated = len(ids) - len(set(ids))
+    check(repeated == 0, "%d control ids repeated" % repeated)
+    check(all(re.fullmatch(r"MSG\d+", i) for i in ids), "a control id is not MSG + digits")
+
+
 BAD_CLI_ARGUMENTS = [
     [],
     ["launch"],

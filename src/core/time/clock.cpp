@@ -1,5 +1,7 @@
 #include "clock.h"
 
+#include "message_numbers.h"
+
 #include <ctime>
 
 ClockReading ClockReading::fromDateTime(const QDateTime &localTime)
@@ -33,6 +35,11 @@ qint64 Clock::issueMessageNumber(const ClockReading &reading)
         number = _lastMessageNumber + 1;
     _lastMessageNumber = number;
     return number;
+}
+
+qint64 SystemClock::issueMessageNumber(const ClockReading &reading)
+{
+    return MessageNumbers::system().issue(reading.msecsSinceEpoch);
 }
 
 Clock &Clock::system()

@@ -31,7 +31,7 @@ public:
 
     // Milliseconds since the epoch of the reading, unless that is not above the last number
     // issued by this clock: then the last plus one. Receivers drop repeated control ids.
-    qint64 issueMessageNumber(const ClockReading &reading);
+    virtual qint64 issueMessageNumber(const ClockReading &reading);
 
     // The clock of the running program.
     static Clock &system();
@@ -40,8 +40,11 @@ private:
     qint64 _lastMessageNumber = std::numeric_limits<qint64>::min();
 };
 
+// The clock of the running program; its message numbers are shared with every other program of
+// this user on this machine (MessageNumbers).
 class SystemClock final : public Clock
 {
 public:
     ClockReading read() const override;
+    qint64 issueMessageNumber(const ClockReading &reading) override;
 };

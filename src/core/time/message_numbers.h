@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <atomic>
+
+// The numbers that make control ids ("MSG" + number): milliseconds since the epoch, unless that is
+// not above the last number issued: then the last plus one. Receivers drop a repeated MSH-10, so
+// the last number is shared by every program of this user on this machine through a small
+// memory-mapped file, and it outlives the program: two runners at once, or a run right after a
+// burst that ran ahead of the clock, never issue a number twice.
+class MessageNumbers final
+{
+public:
+    // The file in the user's runtime folder ($XDG_RUNTIME_DIR, else the temporary folder),
+    // unless TESSALY_MESSAGE_NUMBERS_FILE names another.
+    static MessageNumbers &system();
+
+    // An empty path, or one that cannot be mapped, keeps the numbers within this object alone.
+    explicit MessageNumbers(const QString &path);
+    ~MessageNumbers();
+    Q_DISABLE_COPY_MOVE(MessageNumbers)
+
+    qint64 issue(qint64 msecsSinceEpoch);
+    // Whether the numbers are shared with other programs.
+    bool isShared() const { return _shared != nullptr; }
+
+private:
+    std::atomic<qint64> _local {0};
+    qint64 *_shared = nullptr;
+};
