@@ -17,9 +17,15 @@ const QString countOption = QStringLiteral("count");
 const QString kindOption = QStringLiteral("kind");
 const QString windowOption = QStringLiteral("window");
 const QString timeoutOption = QStringLiteral("timeout");
+const QString responseTimeoutOption = QStringLiteral("response-timeout");
+const QString resendsOption = QStringLiteral("resends");
+const QString encodingOption = QStringLiteral("encoding");
+const QString inFlightOption = QStringLiteral("in-flight");
+const QString queueOption = QStringLiteral("queue-while-disconnected");
+const QString staggerOption = QStringLiteral("stagger");
 const QString helpOption = QStringLiteral("help");
 
-constexpr qint64 mostPatients = 1000;
+constexpr qint64 mostPatients = 100000;
 
 // The option's value as a whole number from low to high, or an error line.
 std::optional<qint64> integerOption(const QCommandLineParser &parser, const QString &name,
@@ -76,6 +82,9 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         {udpOption, QString()},
         {noWaitAckOption, QString()},
         {jsonOption, QString()},
+        {responseTimeoutOption, QString(), QStringLiteral("seconds")},
+        {resendsOption, QString(), QStringLiteral("n")},
+        {encodingOption, QString(), QStringLiteral("charset")},
         {{QStringLiteral("h"), helpOption}, QString()},
     });
     if (run) {
@@ -83,6 +92,9 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
             {durationOption, QString(), QStringLiteral("seconds")},
             {patientsOption, QString(), QStringLiteral("n")},
             {settingsOption, QString(), QStringLiteral("file")},
+            {inFlightOption, QString(), QStringLiteral("w")},
+            {queueOption, QString()},
+            {staggerOption, QString(), QStringLiteral("ms")},
         });
     } else {
         parser.addOptions({
@@ -113,6 +125,27 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
     options.target.transport = parser.isSet(udpOption) ? Transport::udp : Transport::tcp;
     options.target.waitForAck = !parser.isSet(noWaitAckOption);
     options.json = parser.isSet(jsonOption);
+    if (parser.isSet(responseTimeoutOption)) {
+        const std::optional<qint64> seconds
+            = integerOption(parser, responseTimeoutOption, 0, 3600, error);
+        if (!seconds)
+            return std::nullopt;
+        options.delivery.responseTimeout = std::chrono::seconds(*seconds);
+    }
+    if (parser.isSet(resendsOption)) {
+        const std::optional<qint64> resends = integerOption(parser, resendsOption, 0, 100, error);
+        if (!resends)
+            return std::nullopt;
+        options.delivery.resends = int(*resends);
+    }
+    if (parser.isSet(encodingOption)) {
+        const std::optional<CharacterSet> set
+            = hl7::characterSetFromName(parser.value(encodingOption));
+        if (!set)
+            return fail(QStringLiteral("--encoding needs ISO-8859-1 or UTF-8, not '")
+                        % parser.value(encodingOption) % u'\'');
+        options.characterSet = *set;
+    }
 
     if (run) {
         if (parser.isSet(durationOption)) {
@@ -130,6 +163,20 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
             options.settingsFile = parser.value(settingsOption);
             if (options.settingsFile.isEmpty())
                 return fail(QStringLiteral("--settings needs a file name"));
+        }
+        if (parser.isSet(inFlightOption)) {
+            const std::optional<qint64> window
+                = integerOption(parser, inFlightOption, 0, 1000000, error);
+            if (!window)
+                return std::nullopt;
+            options.delivery.window = int(*window);
+        }
+        options.delivery.queueWhileDisconnected = parser.isSet(queueOption);
+        if (parser.isSet(staggerOption)) {
+            const std::optional<qint64> ms = integerOption(parser, staggerOption, 0, 60000, error);
+            if (!ms)
+                return std::nullopt;
+            options.stagger = std::chrono::milliseconds(*ms);
         }
         return options;
     }
@@ -193,9 +240,11 @@ QString CliOptions::usage()
 {
     return QStringLiteral(
         "Usage: tessaly-cli run --target HOST:PORT [--udp] [--no-wait-ack] [--duration SECONDS]\n"
-        "                       [--patients N] [--settings FILE] [--json]\n"
+        "                       [--patients N] [--settings FILE] [--in-flight W] [--stagger MS]\n"
+        "                       [--queue-while-disconnected] [delivery options] [--json]\n"
         "       tessaly-cli send --target HOST:PORT --count N [--kind KIND] [--window W]\n"
-        "                       [--timeout SECONDS] [--udp] [--no-wait-ack] [--json]\n"
+        "                       [--timeout SECONDS] [--udp] [--no-wait-ack] [delivery options]\n"
+        "                       [--json]\n"
         "Try 'tessaly-cli --help' for more.");
 }
 
@@ -203,9 +252,11 @@ QString CliOptions::help()
 {
     return QStringLiteral(
         "Usage: tessaly-cli run --target HOST:PORT [--udp] [--no-wait-ack] [--duration SECONDS]\n"
-        "                       [--patients N] [--settings FILE] [--json]\n"
+        "                       [--patients N] [--settings FILE] [--in-flight W] [--stagger MS]\n"
+        "                       [--queue-while-disconnected] [delivery options] [--json]\n"
         "       tessaly-cli send --target HOST:PORT --count N [--kind KIND] [--window W]\n"
-        "                       [--timeout SECONDS] [--udp] [--no-wait-ack] [--json]\n"
+        "                       [--timeout SECONDS] [--udp] [--no-wait-ack] [delivery options]\n"
+        "                       [--json]\n"
         "\n"
         "run   simulates the saved patient list (or the default patient) as START ALL does in\n"
         "      the desktop program, until the duration ends or Ctrl+C; one status line a second\n"
@@ -222,10 +273,25 @@ QString CliOptions::help()
         "  --patients N        run: N default patients P001, P002, ... instead of the saved list\n"
         "  --settings FILE     run: read the saved patient list from this INI file instead of\n"
         "                      the desktop program's store (also TESSALY_SETTINGS_FILE)\n"
+        "  --in-flight W       run: most messages awaiting a reply at once (default 1: each\n"
+        "                      message waits for the reply to the one before; 0: no limit)\n"
+        "  --stagger MS        run: milliseconds between two starts (default 200)\n"
+        "  --queue-while-disconnected\n"
+        "                      run: build and keep the messages that fall due while the\n"
+        "                      connection is down (up to 1000), and send them once it is back\n"
         "  --count N           send: number of messages\n"
         "  --kind KIND         send: monitor (default), ventilator, bloodgas or infusion\n"
         "  --window W          send: most messages awaiting a reply (default 1; 0: no limit)\n"
         "  --timeout SECONDS   send: give up when no reply came for this long (default 10)\n"
+        "\n"
+        "Delivery options (run and send):\n"
+        "  --response-timeout SECONDS\n"
+        "                      a message with no reply after this long has timed out\n"
+        "                      (default 10; 0: never)\n"
+        "  --resends N         write a timed-out message again, with the same MSH-10, up to N\n"
+        "                      times (default 0)\n"
+        "  --encoding CHARSET  ISO-8859-1 (default) or UTF-8; a message with characters outside\n"
+        "                      ASCII names its character set in MSH-18\n"
         "  -h, --help          this text\n"
         "  --version           the version of tessaly-cli\n"
         "\n"

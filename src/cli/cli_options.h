@@ -1,11 +1,14 @@
 #pragma once
 
+#include "hl7/hl7_text.h"
 #include "models/device_type.h"
 #include "services/connection_target.h"
+#include "services/sender_service.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <optional>
 
 // The command line of tessaly-cli: "run" simulates the patient list, "send" is the load mode.
@@ -17,11 +20,15 @@ struct CliOptions
     // --target, with --udp and --no-wait-ack; never the store's target.
     ConnectionTarget target {QString(), 0};
     bool json = false;
+    // --response-timeout, --resends, and for run --in-flight and --queue-while-disconnected.
+    DeliveryOptions delivery;
+    CharacterSet characterSet = CharacterSet::latin1; // --encoding
 
     // run
     std::optional<qint64> durationSeconds; // none: until Ctrl+C
     std::optional<qint64> patients; // none: the saved list
     QString settingsFile; // empty: TESSALY_SETTINGS_FILE, else the user's store
+    std::chrono::milliseconds stagger {200}; // between two starts
 
     // send
     qint64 count = 0;

@@ -15,7 +15,14 @@ RunCommand::RunCommand(const CliOptions &options, PatientList patients, TimeScal
 {
     _simulation->setPatients(std::move(patients));
     _simulation->setIntervalSecond(_timeScale.scaled(SimulationService::defaultIntervalSecond));
-    _simulation->setStartStagger(_timeScale.scaled(SimulationService::defaultStartStagger));
+    // A stagger of 0 stays 0: a large load test may start every device at once.
+    _simulation->setStartStagger(_options.stagger.count() > 0 ? _timeScale.scaled(_options.stagger)
+                                                              : std::chrono::milliseconds(0));
+    DeliveryOptions delivery = _options.delivery;
+    if (delivery.responseTimeout.count() > 0)
+        delivery.responseTimeout = _timeScale.scaled(delivery.responseTimeout);
+    _simulation->setDeliveryOptions(delivery);
+    _simulation->setCharacterSet(_options.characterSet);
     SenderService &sender = _simulation->sender();
     sender.setReconnectDelay(_timeScale.scaled(SenderService::defaultReconnectDelay));
 
@@ -154,9 +161,11 @@ void RunCommand::_printStatus()
     _console.progress(QString::number(seconds, 'f', 0) % QStringLiteral(" s: sent ")
                       % QString::number(totals.sent) % QStringLiteral(", acknowledged ")
                       % QString::number(totals.acknowledged) % QStringLiteral(", failed ")
-                      % QString::number(totals.failed()) % QStringLiteral(", rate ")
-                      % QString::number(rate, 'f', 1) % QStringLiteral(" msg/s, ")
-                      % _connectionState());
+                      % QString::number(totals.failed()) % QStringLiteral(" (unanswered ")
+                      % QString::number(totals.unanswered + totals.timedOut)
+                      % QStringLiteral("), skipped ") % QString::number(totals.skipped)
+                      % QStringLiteral(", rate ") % QString::number(rate, 'f', 1)
+                      % QStringLiteral(" msg/s, ") % _connectionState());
 }
 
 QString RunCommand::_connectionState() const

@@ -1,7 +1,6 @@
 #include "send_command.h"
 
 #include "common/console.h"
-#include "hl7/device_message.h"
 #include "models/patient.h"
 #include "services/sender_service.h"
 
@@ -27,10 +26,24 @@ SendCommand::SendCommand(const CliOptions &options, TimeScale timeScale, Console
     _report.window = _options.window;
     _report.waitAck = _options.target.awaitsReplies();
 
+    DeliveryOptions delivery = _options.delivery;
+    delivery.window = int(std::min<qint64>(_options.window, std::numeric_limits<int>::max()));
+    delivery.responseTimeout = _timeScale.scaled(delivery.responseTimeout);
+    _sender->setDeliveryOptions(delivery);
+
     QObject::connect(_sender, &SenderService::connectionChanged, this,
                      &SendCommand::_onConnectionChanged);
+    QObject::connect(_sender, &SenderService::messageWritten, this, &SendCommand::_onWritten);
     QObject::connect(_sender, &SenderService::messageSettled, this, &SendCommand::_onSettled);
-    QObject::connect(_sender, &SenderService::bytesWritten, this, &SendCommand::_onBytesWritten);
+    QObject::connect(_sender, &SenderService::messageResent, this,
+                     [this](quint64, int) { ++_report.counts.resends; });
+    QObject::connect(_sender, &SenderService::strayReply, this, [this](const StrayReply &reply) {
+        if (reply.kind == StrayReply::Kind::late)
+            ++_report.counts.lateReplies;
+        else
+            ++_report.counts.unmatchedReplies;
+    });
+    QObject::connect(_sender, &SenderService::ready, this, &SendCommand::_pump);
 
     // A watchdog that looks at the time of the last progress, so that no timer is restarted per
     // message: the time-out ends the run when nothing moved for that long.
@@ -99,34 +112,37 @@ void SendCommand::_onConnectionChanged(bool connected)
     _finish();
 }
 
+void SendCommand::_onWritten(quint64, bool awaitsReply)
+{
+    _report.counts.addSent(awaitsReply);
+    _lastProgress = _clock.nsecsElapsed();
+    if (!awaitsReply)
+        _lastEvent = _lastProgress;
+}
+
 void SendCommand::_onSettled(const Settlement &settlement)
 {
     const qint64 now = _clock.nsecsElapsed();
-    const auto sentAt = _sentAt.find(settlement.ticket);
-    if (sentAt == _sentAt.end())
-        return;
-    const bool answered = settlement.outcome != MessageOutcome::unanswered;
-    if (answered)
-        _report.latency.add(now - *sentAt);
-    _sentAt.erase(sentAt);
+    qint64 handedAt = now;
+    if (const auto found = _sentAt.find(settlement.ticket); found != _sentAt.end()) {
+        handedAt = *found;
+        _sentAt.erase(found);
+    } else if (_handing) {
+        handedAt = *_handing;
+        _handing.reset();
+    }
+    ++_settled;
     _report.counts.addOutcome(settlement.outcome);
-    if (!answered)
-        return;
-    _lastEvent = now;
-    if (_phase != Phase::sending)
-        return;
+    // A reply came: its latency counts, whatever it said.
+    const bool replied = settlement.outcome == MessageOutcome::acknowledged
+        || settlement.outcome == MessageOutcome::rejected
+        || settlement.outcome == MessageOutcome::unreadable;
+    if (replied) {
+        _report.latency.add(now - handedAt);
+        _lastEvent = now;
+    }
     _lastProgress = now;
-    _pump();
-}
-
-void SendCommand::_onBytesWritten()
-{
-    if (_phase != Phase::sending)
-        return;
-    _lastProgress = _clock.nsecsElapsed();
-    if (std::exchange(_waitingForWrite, false))
-        _pump();
-    else if (!_awaits)
+    if (_phase == Phase::sending)
         _checkComplete();
 }
 
@@ -148,13 +164,7 @@ void SendCommand::_pump()
         return;
     _pumping = true;
     int built = 0;
-    while (_report.issued() < _report.count) {
-        if (_awaits && _options.window > 0 && _report.counts.inFlight() >= _options.window)
-            break;
-        if (_sender->bytesToWrite() > highWater) {
-            _waitingForWrite = true; // bytesWritten brings us back
-            break;
-        }
+    while (_issued < _report.count && _sender->isReady()) {
         if (built == batchSize) {
             _queuePump();
             break;
@@ -163,41 +173,35 @@ void SendCommand::_pump()
         const DeviceMessage message = _nextMessage ? *std::exchange(_nextMessage, std::nullopt)
                                                    : generateHL7Message(*_device, *_patient);
         const qint64 now = _clock.nsecsElapsed();
-        const Result<SendReceipt> receipt = _sender->sendMessage(message);
-        if (!receipt) {
-            if (_phase != Phase::sending)
-                break; // the connection was lost and the run has ended
-            _report.counts.addOutcome(MessageOutcome::sendError);
-            continue;
-        }
-        _report.counts.addSent(receipt->awaitsReply);
-        if (receipt->awaitsReply)
-            _sentAt.insert(receipt->ticket, now);
+        _handing = now;
+        const qint64 settledBefore = _settled;
+        const Result<quint64> ticket = _sender->sendMessage(message);
+        const bool endedAtOnce = !_handing && _settled > settledBefore;
+        _handing.reset();
+        if (!ticket)
+            break; // the connection is gone and the run has ended
+        ++_issued;
+        if (!endedAtOnce)
+            _sentAt.insert(ticket.value(), now);
         _lastEvent = now;
         _lastProgress = now;
+        if (_phase != Phase::sending)
+            break;
     }
     _pumping = false;
     if (_phase != Phase::sending)
         return;
-    // Out now rather than at the next turn of the loop: the reply cannot come any sooner.
-    _sender->flush();
     // The next message is built while this one's reply is on its way, not after it came.
-    if (_report.issued() < _report.count && !_nextMessage)
+    if (_issued < _report.count && !_nextMessage)
         _nextMessage = generateHL7Message(*_device, *_patient);
     _checkComplete();
 }
 
 void SendCommand::_checkComplete()
 {
-    if (_phase != Phase::sending || _report.issued() < _report.count
-        || _report.counts.inFlight() > 0)
+    // Every message handed over ends once; the run is complete when all of them have.
+    if (_phase != Phase::sending || _issued < _report.count || _settled < _issued)
         return;
-    if (!_awaits) {
-        // Done when the system has taken every byte; a stalled peer runs into the time-out.
-        if (_sender->bytesToWrite() > 0)
-            return;
-        _lastEvent = _clock.nsecsElapsed();
-    }
     _finish();
 }
 
@@ -211,10 +215,10 @@ void SendCommand::_finish()
     _progressTimer.stop();
     if (wasSending)
         _report.seconds = static_cast<double>(_lastEvent) / 1e9;
-    // Replies still awaited end here as unanswered.
+    // What awaits a reply still ends here as unanswered, what waits to be written as not sent.
     _sender->disconnect();
     if (_report.connected)
-        _report.counts.notSent = _report.count - _report.issued();
+        _report.counts.notSent += _report.count - _issued;
     Q_EMIT finished(_report.exitCode());
 }
 

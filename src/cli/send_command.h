@@ -23,7 +23,7 @@ struct Settlement;
 
 // "tessaly-cli send": the load mode. Builds messages of one kind for the default patient and
 // hands them to a SenderService as fast as the target allows, keeping at most `window` of them
-// unanswered (0: no limit), and measures the time from each send to its reply.
+// awaiting a reply (0: no limit), and measures the time from each send to its reply.
 class SendCommand final : public QObject
 {
     Q_OBJECT
@@ -41,8 +41,6 @@ public:
 
     // Messages built in one turn of the event loop, so that replies are read in between.
     static constexpr int batchSize = 256;
-    // Bytes the socket may buffer before the sender waits for the system to take them.
-    static constexpr qint64 highWater = qint64(1) << 20;
 
 Q_SIGNALS:
     void finished(int exitCode);
@@ -52,8 +50,8 @@ private:
 
     void _onConnected(const Result<> &result);
     void _onConnectionChanged(bool connected);
+    void _onWritten(quint64 ticket, bool awaitsReply);
     void _onSettled(const Settlement &settlement);
-    void _onBytesWritten();
     void _pump();
     void _queuePump();
     void _checkComplete();
@@ -71,10 +69,14 @@ private:
     bool _awaits = false;
     bool _pumpQueued = false;
     bool _pumping = false;
-    bool _waitingForWrite = false;
+    // Messages handed to the sender, and those that have ended.
+    qint64 _issued = 0;
+    qint64 _settled = 0;
     std::optional<DeviceMessage> _nextMessage;
-    // When each message awaiting a reply was sent, by the sender's ticket.
+    // When each message not yet ended was handed over, by the sender's ticket.
     QHash<quint64, qint64> _sentAt;
+    // The time of the message being handed over, for a report that comes before its ticket.
+    std::optional<qint64> _handing;
     QElapsedTimer _clock;
     qint64 _lastEvent = 0;
     qint64 _lastProgress = 0;

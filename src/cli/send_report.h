@@ -25,8 +25,6 @@ struct SendReport
     DeliveryCounts counts;
     LatencyStats latency;
 
-    // Issued so far: sent, or failed to send.
-    qint64 issued() const { return counts.sent + counts.sendErrors; }
     double rate() const { return seconds > 0 ? static_cast<double>(counts.sent) / seconds : 0; }
     // "ORU^R01" or "RAS^O17".
     QString messageType() const;

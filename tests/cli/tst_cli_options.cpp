@@ -131,8 +131,8 @@ void TstCliOptions::refused_data()
     QTest::newRow("duration 0") << run + QStringList {"--duration", "0"} << "--duration needs";
     QTest::newRow("duration text") << run + QStringList {"--duration", "1m"} << "--duration needs";
     QTest::newRow("patients 0") << run + QStringList {"--patients", "0"} << "--patients needs";
-    QTest::newRow("patients 1001")
-        << run + QStringList {"--patients", "1001"} << "--patients needs";
+    QTest::newRow("patients 100001")
+        << run + QStringList {"--patients", "100001"} << "--patients needs";
     QTest::newRow("empty settings") << run + QStringList {"--settings", ""} << "--settings needs";
     QTest::newRow("count 0") << QStringList {"send", "--target", "h:1", "--count", "0"}
                              << "--count needs";

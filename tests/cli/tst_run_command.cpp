@@ -193,7 +193,9 @@ void TstRunCommand::repliesThatNeverComeAreUnanswered()
     QVERIFY(finished.wait(5000));
     QCOMPARE(run.report().counts.sent, peer.payloads().size());
     QVERIFY(run.report().counts.sent >= 1);
-    QCOMPARE(run.report().counts.unanswered, run.report().counts.sent);
+    // Each timed out, or was still awaited when the run ended.
+    QCOMPARE(run.report().counts.unanswered + run.report().counts.timedOut,
+             run.report().counts.sent);
     QCOMPARE(finished.first().first().toInt(), exit_code::notAcknowledged);
 }
 
@@ -211,7 +213,9 @@ void TstRunCommand::secondInterruptEndsAtOnce()
     run.interrupt();
     QCOMPARE(finished.size(), 1);
     QVERIFY(run.report().counts.sent >= 1);
-    QCOMPARE(run.report().counts.unanswered, run.report().counts.sent);
+    // Each timed out, or was still awaited when the run ended.
+    QCOMPARE(run.report().counts.unanswered + run.report().counts.timedOut,
+             run.report().counts.sent);
 }
 
 QTEST_GUILESS_MAIN(TstRunCommand)

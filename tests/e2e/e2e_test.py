@@ -414,18 +414,8 @@ def read_replies(peer, count):
     return [part.lstrip(b"\x0b") for part in received.split(b"\x1c\r")[:-1]]
 
 
-def scenario_listener_abuse(cli, listen):
-    """The listener stays usable when abused: out of file descriptors it says so and accepts
-    again once connections close; a message that cannot be saved is answered AE and ends the
-    listener with status 1; bytes from the network never reach the terminal raw."""
-    del cli
-    message = ("MSH|^~\\&|MONITOR|ICU|MORLENT|HOSPITAL|20260305140709||%s|%s|P|2.5\r"
-               "PID|1||P001||John^Doe||19810101|M")
-
-    def framed(control_id, message_type="ORU^R01"):
-        return b"\x0b" + (message % (message_type, control_id)).encode() + b"\x1c\r"
-
-    # Out of file descriptors: few are left to the listener, many connections come at once.
+def crowd_out_descriptors(listen, framed):
+    """Out of descriptors the listener says so, and accepts again once connections close."""
     import resource
 
     def few_descriptors():
@@ -450,6 +440,24 @@ def scenario_listener_abuse(cli, listen):
     # When the system refused a connection, the listener said so, and said when it was over.
     if "Cannot accept a connection" in listener.stderr:
         check("Accepting connections again" in listener.stderr, listener.stderr)
+
+
+def scenario_listener_abuse(cli, listen):
+    """The listener stays usable when abused: out of file descriptors it says so and accepts
+    again once connections close; a message that cannot be saved is answered AE and ends the
+    listener with status 1; bytes from the network never reach the terminal raw."""
+    del cli
+    message = ("MSH|^~\\&|MONITOR|ICU|MORLENT|HOSPITAL|20260305140709||%s|%s|P|2.5\r"
+               "PID|1||P001||John^Doe||19810101|M")
+
+    def framed(control_id, message_type="ORU^R01"):
+        return b"\x0b" + (message % (message_type, control_id)).encode() + b"\x1c\r"
+
+    # Out of file descriptors: few are left to the listener, many connections come at once.
+    # The sanitizers open descriptors of their own to check memory; starved of them they report
+    # faults that are not there, so a sanitized build skips this part.
+    if os.environ.get("TESSALY_SANITIZED") != "1":
+        crowd_out_descriptors(listen, framed)
 
     # A disk that takes nothing: every message is answered AE, saying why.
     listener = Listener(listen, "--save", "/dev/full")

@@ -110,7 +110,7 @@ void MllpTestServer::_accept()
     while (QTcpSocket *socket = _server.nextPendingConnection()) {
         socket->setParent(this);
         const int connection = connectionCount();
-        _clients.push_back(std::make_unique<Client>(Client {socket, {}, {}}));
+        _clients.push_back(std::make_unique<Client>(Client {socket, {}, {}, 0}));
         QObject::connect(socket, &QTcpSocket::readyRead, this,
                          [this, connection] { _read(connection); });
         // Bytes that came with the connection are already waiting.
@@ -124,8 +124,9 @@ void MllpTestServer::_read(int connection)
     Client &client = *_clients[size_t(connection)];
     const QByteArray bytes = client.socket->readAll();
     client.bytes += bytes;
+    const int read = client.reads++;
     for (const QByteArray &payload : client.reader.feed(bytes)) {
-        _received.append({payload, connection, _clock.elapsed()});
+        _received.append({payload, connection, _clock.elapsed(), read});
         Q_EMIT frameReceived(payload);
         if (!_responder)
             continue;

@@ -30,6 +30,7 @@ public:
         QByteArray payload;
         int connection; // 0 for the first accepted connection, 1 for the next, ...
         qint64 elapsedMs; // since construction or restartClock()
+        int read; // the read of its connection that completed it, counted from 0
     };
 
     explicit MllpTestServer(QObject *parent = nullptr);
@@ -41,6 +42,9 @@ public:
     quint16 port() const { return _server.serverPort(); }
     // Stops accepting; open connections stay.
     void stopListening() { _server.close(); }
+    // Connections wait in the system's backlog unread while paused, as with a stuck peer.
+    void pauseAccepting() { _server.pauseAccepting(); }
+    void resumeAccepting() { _server.resumeAccepting(); }
 
     void setResponder(Responder responder) { _responder = std::move(responder); }
     // Answers every frame with an MSA of this code and the frame's control id.
@@ -79,6 +83,7 @@ private:
         QTcpSocket *socket;
         QByteArray bytes;
         MllpFrameReader reader;
+        int reads = 0;
     };
 
     void _accept();

@@ -73,23 +73,31 @@ bool isPositive(AckCode code)
 std::optional<Acknowledgement> readAcknowledgement(QByteArrayView reply)
 {
     const char separator = reply.size() > 3 && reply.startsWith("MSH") ? reply[3] : '|';
+    std::optional<Acknowledgement> acknowledgement;
+    QByteArrayList errors;
     qsizetype start = 0;
     while (start <= reply.size()) {
         qsizetype end = start;
         while (end < reply.size() && reply[end] != '\r' && reply[end] != '\n')
             ++end;
         const QByteArrayView segment = trimmed(reply.sliced(start, end - start));
-        if (segment.size() >= 4 && segment.startsWith("MSA") && segment[3] == separator) {
-            Acknowledgement acknowledgement;
-            acknowledgement.codeText = trimmed(field(segment, separator, 1)).toByteArray();
-            acknowledgement.code = ackCodeFromText(acknowledgement.codeText);
-            acknowledgement.controlId = trimmed(field(segment, separator, 2)).toByteArray();
-            acknowledgement.text = field(segment, separator, 3).toByteArray();
-            return acknowledgement;
+        const auto is = [&](QByteArrayView name) {
+            return segment.size() >= 4 && segment.startsWith(name) && segment[3] == separator;
+        };
+        if (!acknowledgement && is("MSA")) {
+            acknowledgement.emplace();
+            acknowledgement->codeText = trimmed(field(segment, separator, 1)).toByteArray();
+            acknowledgement->code = ackCodeFromText(acknowledgement->codeText);
+            acknowledgement->controlId = trimmed(field(segment, separator, 2)).toByteArray();
+            acknowledgement->text = field(segment, separator, 3).toByteArray();
+        } else if (is("ERR")) {
+            errors.append(segment.toByteArray());
         }
         start = end + 1;
     }
-    return std::nullopt;
+    if (acknowledgement)
+        acknowledgement->errors = errors;
+    return acknowledgement;
 }
 
 QByteArray escapeText(QByteArrayView text)

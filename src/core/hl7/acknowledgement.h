@@ -26,6 +26,7 @@ struct Acknowledgement
     QByteArray codeText; // MSA-1 as received, trimmed
     QByteArray controlId; // MSA-2: the MSH-10 of the message answered, trimmed
     QByteArray text; // MSA-3, a text message
+    QByteArrayList errors; // the reply's ERR segments, as received
 };
 
 namespace hl7 {
@@ -36,8 +37,9 @@ std::optional<AckCode> ackCodeFromText(QByteArrayView text);
 // AA and CA accept; the other four refuse.
 bool isPositive(AckCode code);
 
-// The first MSA segment of a reply, or nothing when it has none. Segments may end in CR, LF or
-// CRLF; the field separator is the one the reply's MSH declares, "|" without an MSH.
+// The first MSA segment of a reply and its ERR segments, or nothing when it has no MSA. Segments
+// may end in CR, LF or CRLF; the field separator is the one the reply's MSH declares, "|" without
+// an MSH.
 std::optional<Acknowledgement> readAcknowledgement(QByteArrayView reply);
 
 // The acknowledgement of a message, unframed:

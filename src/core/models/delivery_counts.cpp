@@ -19,8 +19,17 @@ void DeliveryCounts::addOutcome(MessageOutcome outcome)
     case MessageOutcome::unanswered:
         ++unanswered;
         break;
+    case MessageOutcome::timedOut:
+        ++timedOut;
+        break;
+    case MessageOutcome::unreadable:
+        ++unreadable;
+        break;
     case MessageOutcome::sendError:
         ++sendErrors;
+        break;
+    case MessageOutcome::dropped:
+        ++dropped;
         break;
     case MessageOutcome::notSent:
         ++notSent;
@@ -37,7 +46,14 @@ DeliveryCounts &DeliveryCounts::operator+=(const DeliveryCounts &other)
     acknowledged += other.acknowledged;
     rejected += other.rejected;
     unanswered += other.unanswered;
+    timedOut += other.timedOut;
+    unreadable += other.unreadable;
     sendErrors += other.sendErrors;
+    dropped += other.dropped;
     notSent += other.notSent;
+    skipped += other.skipped;
+    resends += other.resends;
+    unmatchedReplies += other.unmatchedReplies;
+    lateReplies += other.lateReplies;
     return *this;
 }

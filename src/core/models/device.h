@@ -5,7 +5,6 @@
 #include "random_source.h"
 
 #include <QString>
-#include <QTimer>
 
 #include <memory>
 
@@ -22,10 +21,8 @@ public:
     const DeviceType type;
     qint64 interval;
     bool isEnabled = false;
+    // Started by the scheduler and not stopped since; its sends are due on the scheduler's timer.
     bool isRunning = false;
-    // Owned by the device, created and cancelled by the scheduler; a stopped timer stays here
-    // until the next start replaces it.
-    std::unique_ptr<QTimer> timer;
     // How this device's messages ended; kept by the scheduler, cleared by the statistics reset.
     DeliveryCounts counts;
 

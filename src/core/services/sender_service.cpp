@@ -5,6 +5,7 @@
 #include "hl7/device_message.h"
 #include "hl7/mllp.h"
 
+#include <QElapsedTimer>
 #include <QHostInfo>
 #include <QTcpSocket>
 #include <QUdpSocket>
@@ -19,12 +20,26 @@ const QString abandonedText = QStringLiteral("Connection attempt abandoned");
 const QString notConnectedText = QStringLiteral("Not connected");
 const QString lostText = QStringLiteral("Connection lost");
 const QString closedText = QStringLiteral("Connection closed");
+// How many timed-out control ids are remembered, to tell a late reply from an unmatched one.
+constexpr qsizetype rememberedTimeouts = 4096;
 
 void call(const SenderService::Callback &callback, bool value)
 {
     // A copy, so that a callback that replaces itself is not destroyed while it runs.
     if (const SenderService::Callback copy = callback)
         copy(value);
+}
+
+Settlement settlementOf(quint64 ticket, const QString &controlId, MessageOutcome outcome,
+                        const QString &reason = {}, int attempts = 1)
+{
+    Settlement settlement;
+    settlement.ticket = ticket;
+    settlement.controlId = controlId;
+    settlement.outcome = outcome;
+    settlement.reason = reason;
+    settlement.attempts = attempts;
+    return settlement;
 }
 
 void diagnostic(const QString &line)
@@ -49,6 +64,60 @@ Result<QByteArray> encodeLatin1(const QString &text)
     return text.toLatin1();
 }
 
+// A socket closed by disconnect(): what was written goes on leaving for a while, and the messages
+// whose bytes leave in that time count as sent; the rest were not.
+class ClosingSocket final : public QObject
+{
+public:
+    struct Entry
+    {
+        quint64 ticket;
+        qint64 endOffset;
+    };
+    using Written = std::function<void(quint64)>;
+    using Unsent = std::function<void(quint64)>;
+
+    ClosingSocket(QTcpSocket *socket, std::deque<Entry> entries, qint64 takenOffset,
+                  std::chrono::milliseconds grace, Written written, Unsent unsent, QObject *parent)
+        : QObject(parent), _socket(socket), _entries(std::move(entries)), _taken(takenOffset),
+          _written(std::move(written)), _unsent(std::move(unsent))
+    {
+        _socket->setParent(this);
+        QObject::connect(_socket, &QTcpSocket::bytesWritten, this, [this](qint64 bytes) {
+            _taken += bytes;
+            while (!_entries.empty() && _entries.front().endOffset <= _taken) {
+                _written(_entries.front().ticket);
+                _entries.pop_front();
+            }
+        });
+        QObject::connect(_socket, &QTcpSocket::disconnected, this, &ClosingSocket::_finish);
+        QObject::connect(_socket, &QTcpSocket::errorOccurred, this, &ClosingSocket::_finish);
+        QTimer::singleShot(grace, this, &ClosingSocket::_finish);
+        _socket->disconnectFromHost();
+        if (_socket->state() == QAbstractSocket::UnconnectedState)
+            QTimer::singleShot(0, this, &ClosingSocket::_finish);
+    }
+
+private:
+    void _finish()
+    {
+        if (std::exchange(_finished, true))
+            return;
+        QObject::disconnect(_socket, nullptr, this, nullptr);
+        for (const Entry &entry : std::exchange(_entries, {}))
+            _unsent(entry.ticket);
+        _socket->abort();
+        deleteLater();
+    }
+
+    QTcpSocket *_socket;
+    std::deque<Entry> _entries;
+    qint64 _taken;
+    Written _written;
+    Unsent _unsent;
+    bool _finished = false;
+};
+
 } // namespace
 
 SenderService::SenderService(QObject *parent) : QObject(parent)
@@ -62,25 +131,34 @@ SenderService::SenderService(QObject *parent) : QObject(parent)
         }
         _connectInternal();
     });
+    _timeoutTimer.setSingleShot(true);
+    _timeoutTimer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&_timeoutTimer, &QTimer::timeout, this, &SenderService::_onTimeout);
 }
 
 // Quiet on purpose: the owners of the callbacks may be gone already. The sockets are children.
 SenderService::~SenderService() = default;
+
+void SenderService::setDeliveryOptions(const DeliveryOptions &options)
+{
+    _options = options;
+    _pump();
+}
 
 bool SenderService::awaitsReplies() const
 {
     return _isConnected && _target.awaitsReplies() && _tcpSocket;
 }
 
-qint64 SenderService::bytesToWrite() const
+bool SenderService::isReady() const
 {
-    return _tcpSocket ? _tcpSocket->bytesToWrite() : 0;
-}
-
-void SenderService::flush()
-{
-    if (_tcpSocket)
-        _tcpSocket->flush();
+    if (!_isConnected)
+        return false;
+    if (_udpSocket)
+        return true;
+    if (!_tcpSocket || !_queue.empty() || _tcpSocket->bytesToWrite() > _options.highWater)
+        return false;
+    return !_target.awaitsReplies() || _options.window <= 0 || _awaitingWindow() < _options.window;
 }
 
 void SenderService::setReconnectDelay(std::chrono::milliseconds delay)
@@ -93,6 +171,17 @@ std::chrono::milliseconds SenderService::reconnectDelay() const
     return _reconnectTimer.intervalAsDuration();
 }
 
+qint64 SenderService::_now()
+{
+    static QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    // Never 0, which stands for "no deadline".
+    return clock.elapsed() + 1;
+}
+
 void SenderService::connect(const ConnectionTarget &target, ConnectDone done)
 {
     _target = target;
@@ -101,7 +190,7 @@ void SenderService::connect(const ConnectionTarget &target, ConnectDone done)
     _reconnectTimer.stop();
     _isReconnecting = false;
     _abandonAttempt();
-    _releaseTransport(closedText);
+    _releaseTransport(closedText, Closing::dropQueue);
     _isConnected = false;
     _attemptDone = std::move(done);
     _connectInternal();
@@ -109,7 +198,7 @@ void SenderService::connect(const ConnectionTarget &target, ConnectDone done)
 
 void SenderService::_connectInternal()
 {
-    _releaseTransport(closedText);
+    _releaseTransport(closedText, Closing::keepQueue);
     _attemptUnderWay = true;
     const quint64 attempt = ++_attempt;
     diagnostic(QStringLiteral("Attempting to connect to ") % _target.host % u':'
@@ -126,9 +215,9 @@ void SenderService::_openTcp()
     _tcpSocket = socket;
     QObject::connect(socket, &QTcpSocket::connected, this, &SenderService::_onTcpConnected);
     QObject::connect(socket, &QTcpSocket::readyRead, this, &SenderService::_onTcpData);
+    QObject::connect(socket, &QTcpSocket::bytesWritten, this, &SenderService::_onTcpBytesWritten);
     QObject::connect(socket, &QTcpSocket::disconnected, this, &SenderService::_onTcpEndOfStream);
     QObject::connect(socket, &QTcpSocket::errorOccurred, this, &SenderService::_onTcpError);
-    QObject::connect(socket, &QTcpSocket::bytesWritten, this, &SenderService::bytesWritten);
     socket->connectToHost(_target.host, _target.port);
 }
 
@@ -194,12 +283,17 @@ void SenderService::_attemptSucceeded()
     _isReconnecting = false;
     _attemptUnderWay = false;
     _reportConnection(true);
+    // Messages kept while disconnected go out now, in order.
+    if (_isConnected && _tcpSocket)
+        _pump();
+    if (_isConnected)
+        Q_EMIT ready();
 }
 
 void SenderService::_attemptFailed(const QString &reason)
 {
     diagnostic(QStringLiteral("Connection failed: ") % reason);
-    _releaseTransport(closedText);
+    _releaseTransport(closedText, Closing::keepQueue);
     _isConnected = false;
     _isReconnecting = false;
     _attemptUnderWay = false;
@@ -230,54 +324,142 @@ void SenderService::_abandonAttempt()
                            [done = std::move(done)] { done(Result<>::failure(abandonedText)); });
 }
 
-Result<SendReceipt> SenderService::sendMessage(const DeviceMessage &message)
-{
-    if (!_isConnected)
-        return Result<SendReceipt>::failure(notConnectedText);
-    return _sendMessageInternal(message);
-}
-
 QString SenderService::_wrapMLLP(const QString &message)
 {
     return QChar(mllp::startBlock) % message % QChar(mllp::endBlock) % QChar(mllp::carriageReturn);
 }
 
-Result<SendReceipt> SenderService::_sendMessageInternal(const DeviceMessage &message)
+Result<quint64> SenderService::sendMessage(const DeviceMessage &message)
 {
-    const bool tcp = _target.transport == Transport::tcp;
-    if ((tcp && !_tcpSocket) || (!tcp && !_udpSocket))
-        return Result<SendReceipt>::failure(notConnectedText);
+    const bool keep = _options.queueWhileDisconnected && _shouldReconnect
+        && _target.transport == Transport::tcp;
+    if (!_isConnected && !keep)
+        return Result<quint64>::failure(notConnectedText);
 
-    const Result<QByteArray> bytes = message.characterSet == CharacterSet::utf8
+    const quint64 ticket = ++_nextTicket;
+    const Result<QByteArray> frame = message.characterSet == CharacterSet::utf8
         ? Result<QByteArray>(_wrapMLLP(message.text).toUtf8())
         : encodeLatin1(_wrapMLLP(message.text));
-    // The message's own fault: the connection stays.
-    if (!bytes)
-        return _sendFailed(bytes.reason(), false);
-
-    if (tcp) {
-        if (_tcpSocket->write(bytes.value()) != bytes->size())
-            return _sendFailed(_tcpSocket->errorString(), true);
-        SendReceipt receipt {++_nextTicket, _target.waitForAck};
-        if (receipt.awaitsReply)
-            _outstanding.push_back({receipt.ticket, message.controlId});
-        return receipt;
+    if (!frame) {
+        // The message's own fault: the connection stays.
+        diagnostic(QStringLiteral("Send error: ") % frame.reason());
+        _settle(settlementOf(ticket, message.controlId, MessageOutcome::sendError, frame.reason()));
+        return ticket;
     }
 
-    if (_udpSocket->writeDatagram(bytes.value(), _udpTarget, _target.port) < 0) {
-        // A frame too large for one datagram is the message's fault, not the socket's.
-        const bool tooLarge = _udpSocket->error() == QAbstractSocket::DatagramTooLargeError;
-        return _sendFailed(_udpSocket->errorString(), !tooLarge);
+    if (_target.transport == Transport::udp) {
+        if (_udpSocket->writeDatagram(frame.value(), _udpTarget, _target.port) < 0) {
+            const QString reason = _udpSocket->errorString();
+            // A frame too large for one datagram is the message's fault, not the socket's.
+            const bool tooLarge = _udpSocket->error() == QAbstractSocket::DatagramTooLargeError;
+            diagnostic(QStringLiteral("Send error: ") % reason);
+            _settle(settlementOf(ticket, message.controlId, MessageOutcome::sendError, reason));
+            if (!tooLarge)
+                _handleDisconnection();
+            return ticket;
+        }
+        Q_EMIT messageWritten(ticket, false);
+        _settle(settlementOf(ticket, message.controlId, MessageOutcome::notAwaited));
+        return ticket;
     }
-    return SendReceipt {++_nextTicket, false};
+
+    if (qsizetype(_queue.size()) >= _options.queueLimit && !isReady()) {
+        // One line when the queue overflows and one when it has room again, not one per message.
+        if (_dropped++ == 0)
+            diagnostic(QStringLiteral("Queue of ") % QString::number(_options.queueLimit)
+                       % QStringLiteral(" messages full: message ") % message.controlId
+                       % QStringLiteral(" dropped"));
+        _settle(settlementOf(ticket, message.controlId, MessageOutcome::dropped,
+                             QStringLiteral("Queue full")));
+        return ticket;
+    }
+    _queue.push_back({ticket, message.controlId, frame.value(), _target.waitForAck});
+    _pump();
+    return ticket;
 }
 
-Result<SendReceipt> SenderService::_sendFailed(const QString &reason, bool dropConnection)
+qint64 SenderService::_awaitingWindow() const
 {
-    diagnostic(QStringLiteral("Send error: ") % reason);
-    if (dropConnection)
+    // A message that a CA has committed leaves the window: the receiver has it.
+    return qint64(_outstanding.size()) - _committed;
+}
+
+std::deque<SenderService::Writing>::iterator SenderService::_writingOf(quint64 ticket)
+{
+    // Written in the order of their tickets.
+    const auto found = std::lower_bound(
+        _writing.begin(), _writing.end(), ticket,
+        [](const Writing &writing, quint64 wanted) { return writing.ticket < wanted; });
+    return found != _writing.end() && found->ticket == ticket ? found : _writing.end();
+}
+
+void SenderService::_pump()
+{
+    while (!_queue.empty() && _isConnected && _tcpSocket) {
+        const Queued &next = _queue.front();
+        if (next.awaitsReply && _options.window > 0 && _awaitingWindow() >= _options.window)
+            break;
+        if (_tcpSocket->bytesToWrite() > _options.highWater)
+            break;
+        Queued message = std::move(_queue.front());
+        _queue.pop_front();
+        if (!_write(std::move(message)))
+            break;
+    }
+    _reportQueueRoom();
+}
+
+void SenderService::_reportQueueRoom()
+{
+    if (_dropped == 0 || qsizetype(_queue.size()) >= _options.queueLimit)
+        return;
+    diagnostic(QStringLiteral("Queue has room again; messages dropped: ")
+               % QString::number(std::exchange(_dropped, 0)));
+}
+
+bool SenderService::_write(Queued message)
+{
+    if (_tcpSocket->write(message.frame) != message.frame.size()) {
+        const QString reason = _tcpSocket->errorString();
+        diagnostic(QStringLiteral("Send error: ") % reason);
+        _settle(settlementOf(message.ticket, message.controlId, MessageOutcome::sendError, reason));
         _handleDisconnection();
-    return Result<SendReceipt>::failure(reason);
+        return false;
+    }
+    _writtenOffset += message.frame.size();
+    _writing.push_back({message.ticket, _writtenOffset, message.awaitsReply});
+    if (message.awaitsReply) {
+        const qint64 deadline
+            = _options.responseTimeout.count() > 0 ? _now() + _options.responseTimeout.count() : 0;
+        Outstanding outstanding;
+        outstanding.ticket = message.ticket;
+        outstanding.controlId = message.controlId;
+        // Kept only when it may be written again.
+        if (_options.resends > 0)
+            outstanding.frame = std::move(message.frame);
+        outstanding.deadline = deadline;
+        _outstanding.push_back(std::move(outstanding));
+        if (!message.controlId.isEmpty() && !_outstandingById.contains(message.controlId))
+            _outstandingById.insert(message.controlId, std::prev(_outstanding.end()));
+        if (!_timeoutTimer.isActive())
+            _armTimeout();
+    }
+    return true;
+}
+
+void SenderService::_onTcpBytesWritten(qint64 bytes)
+{
+    _takenOffset += bytes;
+    while (!_writing.empty() && _writing.front().endOffset <= _takenOffset) {
+        const Writing written = _writing.front();
+        _writing.pop_front();
+        Q_EMIT messageWritten(written.ticket, written.awaitsReply);
+        if (!written.awaitsReply)
+            _settle(settlementOf(written.ticket, {}, MessageOutcome::notAwaited));
+    }
+    _pump();
+    if (isReady())
+        Q_EMIT ready();
 }
 
 void SenderService::_onTcpData()
@@ -292,33 +474,146 @@ void SenderService::_onTcpData()
             break;
         _onReplyFrame(frame);
     }
+    _pump();
+    if (isReady())
+        Q_EMIT ready();
 }
 
 void SenderService::_onReplyFrame(const QByteArray &frame)
 {
-    if (_outstanding.empty())
-        return;
-    // A reply without a readable MSA-1 counts as an acknowledgement; AE, AR, CE and CR refuse.
     const std::optional<Acknowledgement> reply = hl7::readAcknowledgement(frame);
-    const bool positive = !reply || !reply->code || hl7::isPositive(*reply->code);
-    // Replies on one connection come in order, so a reply naming no outstanding message answers
-    // the oldest one.
     const QString named = reply ? QString::fromLatin1(reply->controlId) : QString();
-    auto answered = _outstanding.begin();
-    if (!named.isEmpty()) {
-        const auto found = std::find_if(_outstanding.begin(), _outstanding.end(),
-                                        [&](const Outstanding &o) { return o.controlId == named; });
-        if (found != _outstanding.end())
-            answered = found;
+    // A reply names its message; only a reply without a name answers the oldest one.
+    auto answered = _outstanding.end();
+    if (named.isEmpty()) {
+        if (!_outstanding.empty())
+            answered = _outstanding.begin();
+    } else if (const auto found = _outstandingById.constFind(named);
+               found != _outstandingById.cend()) {
+        answered = *found;
     }
-    Settlement settlement;
-    settlement.ticket = answered->ticket;
-    settlement.controlId = answered->controlId;
-    settlement.outcome = positive ? MessageOutcome::acknowledged : MessageOutcome::rejected;
-    settlement.ackCode = reply ? QString::fromLatin1(reply->codeText) : QString();
-    _outstanding.erase(answered);
-    Q_EMIT messageSettled(settlement);
+    if (answered == _outstanding.end()) {
+        StrayReply stray;
+        stray.kind
+            = _timedOut.contains(named) ? StrayReply::Kind::late : StrayReply::Kind::unmatched;
+        stray.controlId = named;
+        Q_EMIT strayReply(stray);
+        return;
+    }
+    if (!reply || !reply->code) {
+        const QString reason = !reply ? QStringLiteral("The reply is not an HL7 acknowledgement")
+                                      : u"The reply's MSA-1 \""
+                % QString::fromLatin1(reply->codeText) % u"\" is no acknowledgement code";
+        _settleOutstanding(answered, MessageOutcome::unreadable, {}, {}, {}, reason);
+        return;
+    }
+    const AckCode code = *reply->code;
+    const QString codeText = QString::fromLatin1(reply->codeText);
+    const QString text = QString::fromLatin1(reply->text);
+    if (code == AckCode::commitAccept) {
+        // The receiver has the message; its application may still refuse it.
+        if (!answered->committed) {
+            answered->committed = true;
+            answered->commitCode = codeText;
+            ++_committed;
+        }
+        return;
+    }
+    const bool positive = hl7::isPositive(code);
+    _settleOutstanding(answered, positive ? MessageOutcome::acknowledged : MessageOutcome::rejected,
+                       codeText, text, reply->errors);
     call(onAckReceived, positive);
+}
+
+void SenderService::_armTimeout()
+{
+    _timeoutTimer.stop();
+    for (const Outstanding &message : _outstanding) {
+        if (message.deadline != 0) {
+            _timeoutTimer.start(int(std::max<qint64>(0, message.deadline - _now())));
+            return;
+        }
+    }
+}
+
+void SenderService::_onTimeout()
+{
+    const qint64 now = _now();
+    // Deadlines grow along the list: a resend goes to its end with a new one.
+    while (!_outstanding.empty()) {
+        auto message = std::find_if(_outstanding.begin(), _outstanding.end(),
+                                    [](const Outstanding &o) { return o.deadline != 0; });
+        if (message == _outstanding.end() || message->deadline > now)
+            break;
+        if (message->committed) {
+            // A commit acknowledgement that no application reply followed stands.
+            _settleOutstanding(message, MessageOutcome::acknowledged, message->commitCode);
+            call(onAckReceived, true);
+            continue;
+        }
+        if (message->attempts <= _options.resends && _isConnected && _tcpSocket) {
+            Outstanding again = std::move(*message);
+            _outstanding.erase(message);
+            ++again.attempts;
+            again.deadline = now + _options.responseTimeout.count();
+            _tcpSocket->write(again.frame);
+            _writtenOffset += again.frame.size();
+            _outstanding.push_back(std::move(again));
+            if (!_outstanding.back().controlId.isEmpty())
+                _outstandingById.insert(_outstanding.back().controlId,
+                                        std::prev(_outstanding.end()));
+            Q_EMIT messageResent(_outstanding.back().ticket, _outstanding.back().attempts);
+            continue;
+        }
+        const QString controlId = message->controlId;
+        _settleOutstanding(message, MessageOutcome::timedOut, {}, {}, {},
+                           QStringLiteral("No reply within ")
+                               % QString::number(_options.responseTimeout.count() / 1000.0)
+                               % QStringLiteral(" s"));
+        if (!controlId.isEmpty()) {
+            _timedOut.insert(controlId);
+            _timedOutOrder.push_back(controlId);
+            if (qsizetype(_timedOutOrder.size()) > rememberedTimeouts) {
+                _timedOut.remove(_timedOutOrder.front());
+                _timedOutOrder.pop_front();
+            }
+        }
+    }
+    _armTimeout();
+    _pump();
+    if (isReady())
+        Q_EMIT ready();
+}
+
+void SenderService::_settleOutstanding(std::list<Outstanding>::iterator message,
+                                       MessageOutcome outcome, const QString &ackCode,
+                                       const QString &text, const QByteArrayList &errors,
+                                       const QString &reason)
+{
+    Settlement settlement
+        = settlementOf(message->ticket, message->controlId, outcome, reason, message->attempts);
+    settlement.ackCode = ackCode;
+    settlement.text = text;
+    settlement.errors = errors;
+    if (const auto found = _outstandingById.find(message->controlId);
+        found != _outstandingById.end() && *found == message)
+        _outstandingById.erase(found);
+    if (message->committed)
+        --_committed;
+    _outstanding.erase(message);
+    _settle(std::move(settlement));
+}
+
+void SenderService::_settle(Settlement settlement)
+{
+    // A reply can overtake the report that its message's bytes left: the message was written.
+    if (const auto writing = _writingOf(settlement.ticket);
+        writing != _writing.end() && settlement.outcome != MessageOutcome::notSent) {
+        const bool awaits = writing->awaitsReply;
+        _writing.erase(writing);
+        Q_EMIT messageWritten(settlement.ticket, awaits);
+    }
+    Q_EMIT messageSettled(settlement);
 }
 
 void SenderService::_onTcpEndOfStream()
@@ -361,7 +656,7 @@ void SenderService::_handleDisconnection()
     if (attempt != _attempt)
         return;
     // Replies on a new connection cannot answer messages written on this one.
-    _releaseTransport(lostText);
+    _releaseTransport(lostText, Closing::keepQueue);
     if (_shouldReconnect && !_isReconnecting) {
         diagnostic(QStringLiteral("Scheduling reconnect in 5 seconds..."));
         _scheduleReconnect();
@@ -376,16 +671,43 @@ void SenderService::_scheduleReconnect()
     _reconnectTimer.start();
 }
 
-void SenderService::_cleanupSocket()
+void SenderService::_closeTcp(bool graceful)
 {
     _replyReader.reset();
     if (!_tcpSocket)
         return;
     QTcpSocket *socket = std::exchange(_tcpSocket, nullptr);
     QObject::disconnect(socket, nullptr, this, nullptr);
-    socket->abort();
-    // Possibly inside one of its own signals: destroyed once control is back in the loop.
-    socket->deleteLater();
+    std::deque<ClosingSocket::Entry> leaving;
+    for (const Writing &written : std::exchange(_writing, {})) {
+        if (graceful && !written.awaitsReply)
+            leaving.push_back({written.ticket, written.endOffset});
+        else if (!written.awaitsReply)
+            _settle(settlementOf(written.ticket, {}, MessageOutcome::notSent, closedText));
+    }
+    if (graceful && socket->state() == QAbstractSocket::ConnectedState
+        && socket->bytesToWrite() > 0) {
+        // Bytes written but still queued leave before the socket goes, for a while at most.
+        new ClosingSocket(
+            socket, std::move(leaving), _takenOffset, _options.closeGrace,
+            [this](quint64 ticket) {
+                Q_EMIT messageWritten(ticket, false);
+                Q_EMIT messageSettled(settlementOf(ticket, {}, MessageOutcome::notAwaited));
+            },
+            [this](quint64 ticket) {
+                Q_EMIT messageSettled(
+                    settlementOf(ticket, {}, MessageOutcome::notSent, closedText));
+            },
+            this);
+    } else {
+        for (const ClosingSocket::Entry &entry : leaving)
+            _settle(settlementOf(entry.ticket, {}, MessageOutcome::notSent, closedText));
+        socket->abort();
+        // Possibly inside one of its own signals: destroyed once control is back in the loop.
+        socket->deleteLater();
+    }
+    _writtenOffset = 0;
+    _takenOffset = 0;
 }
 
 void SenderService::_closeUdpSocket()
@@ -397,25 +719,48 @@ void SenderService::_closeUdpSocket()
     socket->deleteLater();
 }
 
-void SenderService::_releaseTransport(const QString &reason)
+void SenderService::_releaseTransport(const QString &reason, Closing closing)
 {
-    _cleanupSocket();
+    _endOutstanding(reason);
+    // Messages waiting to be written wait for the next connection when so asked, unless the
+    // sender is told to stop or to go elsewhere.
+    if (closing != Closing::keepQueue || !_options.queueWhileDisconnected)
+        _endQueue(reason);
+    _closeTcp(closing == Closing::graceful);
     _closeUdpSocket();
-    _dropOutstanding(reason);
 }
 
-void SenderService::_dropOutstanding(const QString &reason)
+void SenderService::_endOutstanding(const QString &reason)
 {
+    _timeoutTimer.stop();
+    _outstandingById.clear();
+    _committed = 0;
     // Taken first: a receiver of the signal may send again.
-    const std::deque<Outstanding> dropped = std::exchange(_outstanding, {});
-    for (const Outstanding &message : dropped) {
-        Settlement settlement;
-        settlement.ticket = message.ticket;
-        settlement.controlId = message.controlId;
-        settlement.outcome = MessageOutcome::unanswered;
-        settlement.reason = reason;
-        Q_EMIT messageSettled(settlement);
+    std::list<Outstanding> ended = std::exchange(_outstanding, {});
+    for (Outstanding &message : ended) {
+        // Bytes that never left were not sent; the others can no longer be answered.
+        if (const auto writing = _writingOf(message.ticket); writing != _writing.end()) {
+            _writing.erase(writing);
+            _settle(settlementOf(message.ticket, message.controlId, MessageOutcome::notSent, reason,
+                                 message.attempts));
+            continue;
+        }
+        Settlement settlement = settlementOf(
+            message.ticket, message.controlId,
+            message.committed ? MessageOutcome::acknowledged : MessageOutcome::unanswered,
+            message.committed ? QString() : reason, message.attempts);
+        // A commit acknowledgement stands when the application reply can no longer come.
+        if (message.committed)
+            settlement.ackCode = message.commitCode;
+        _settle(std::move(settlement));
     }
+}
+
+void SenderService::_endQueue(const QString &reason)
+{
+    _dropped = 0;
+    for (const Queued &message : std::exchange(_queue, {}))
+        _settle(settlementOf(message.ticket, message.controlId, MessageOutcome::notSent, reason));
 }
 
 void SenderService::disconnect()
@@ -424,7 +769,7 @@ void SenderService::disconnect()
     _isReconnecting = false;
     _reconnectTimer.stop();
     _abandonAttempt();
-    _releaseTransport(closedText);
+    _releaseTransport(closedText, Closing::graceful);
     _isConnected = false;
     _reportConnection(false);
 }

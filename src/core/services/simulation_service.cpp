@@ -1,32 +1,40 @@
 #include "simulation_service.h"
 
-#include "diagnostics.h"
 #include "hl7/device_message.h"
 
 #include <algorithm>
 #include <limits>
 #include <utility>
 
-namespace {
-
-std::chrono::milliseconds devicePeriod(qint64 interval, std::chrono::milliseconds second)
-{
-    const qint64 unit = std::max<qint64>(second.count(), 1);
-    const qint64 most = std::numeric_limits<int>::max() / unit;
-    return std::chrono::milliseconds(std::clamp<qint64>(interval, 1, most) * unit);
-}
-
-} // namespace
-
 SimulationService::SimulationService(QObject *parent)
     : QObject(parent), _sender(new SenderService(this))
 {
+    QObject::connect(_sender, &SenderService::messageWritten, this, &SimulationService::_onWritten);
     QObject::connect(_sender, &SenderService::messageSettled, this, &SimulationService::_onSettled);
+    QObject::connect(_sender, &SenderService::messageResent, this, [this](quint64 ticket, int) {
+        const auto handed = _handed.constFind(ticket);
+        if (handed == _handed.cend() || handed->generation != _generation)
+            return;
+        ++handed->device->counts.resends;
+        ++_totals.resends;
+        Q_EMIT statisticsChanged();
+    });
+    QObject::connect(_sender, &SenderService::strayReply, this, [this](const StrayReply &reply) {
+        if (reply.kind == StrayReply::Kind::late)
+            ++_totals.lateReplies;
+        else
+            ++_totals.unmatchedReplies;
+        Q_EMIT statisticsChanged();
+    });
+    _dueTimer.setSingleShot(true);
+    _dueTimer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&_dueTimer, &QTimer::timeout, this, &SimulationService::_onDue);
     _drainTimer.setSingleShot(true);
     QObject::connect(&_drainTimer, &QTimer::timeout, this, [this] {
         if (_isFinishing)
             stopSimulation();
     });
+    _clock.start();
 }
 
 SimulationService::~SimulationService() = default;
@@ -35,11 +43,16 @@ void SimulationService::setPatients(PatientList patients)
 {
     if (_isRunning || _isFinishing)
         stopSimulation();
-    _cancelStartTasks();
-    // Their replies, should any still come, belong to devices that are gone.
-    _awaited.clear();
+    _due = {};
+    // Their messages, should any still end, belong to devices that are gone.
+    _handed.clear();
     _patients = std::move(patients);
     Q_EMIT statisticsChanged();
+}
+
+void SimulationService::setDeliveryOptions(const DeliveryOptions &options)
+{
+    _sender->setDeliveryOptions(options);
 }
 
 qint64 SimulationService::activePatients() const
@@ -71,74 +84,150 @@ void SimulationService::connect(const ConnectionTarget &target, SenderService::C
     _sender->connect(target, std::move(done));
 }
 
+qint64 SimulationService::_period(const Device &device) const
+{
+    const qint64 unit = std::max<qint64>(_intervalSecond.count(), 1);
+    const qint64 most = std::numeric_limits<int>::max() / unit;
+    return std::clamp<qint64>(device.interval, 1, most) * unit;
+}
+
 void SimulationService::startSimulation()
 {
     if (_isRunning)
         return;
     _isRunning = true;
-    std::chrono::milliseconds patientStartDelay {0};
+    _largestLateness = 0;
+    _sendsDue = 0;
+    const qint64 now = _clock.elapsed();
+    qint64 patientStart = now;
     for (const auto &patient : _patients) {
         if (!patient->isSelected)
             continue;
-        Patient *started = patient.get();
-        _scheduleStartTask(patientStartDelay, [this, started] { _startPatient(started); });
-        patientStartDelay += _startStagger;
+        _schedule(patientStart, patient.get(), nullptr);
+        patientStart += _startStagger.count();
     }
+    _armDue();
     Q_EMIT runningChanged(true);
 }
 
-void SimulationService::_startPatient(Patient *patient)
+void SimulationService::_schedule(qint64 at, Patient *patient, Device *device)
 {
-    std::chrono::milliseconds deviceStartDelay {0};
+    _due.push({at, ++_dueOrder, patient, device});
+}
+
+void SimulationService::_armDue()
+{
+    if (_due.empty()) {
+        _dueTimer.stop();
+        return;
+    }
+    _dueTimer.start(int(std::max<qint64>(0, _due.top().at - _clock.elapsed())));
+}
+
+void SimulationService::_onDue()
+{
+    const qint64 now = _clock.elapsed();
+    while (!_due.empty() && _due.top().at <= now && _isRunning && !_isFinishing) {
+        const Due due = _due.top();
+        _due.pop();
+        if (!due.device) {
+            _startPatient(due.patient, due.at);
+            continue;
+        }
+        Device *device = due.device;
+        // A device stopped since, or a run that ended, sends nothing more.
+        if (!device->isRunning)
+            continue;
+        ++_sendsDue;
+        _largestLateness = std::max(_largestLateness, now - due.at);
+        _sendDeviceMessage(due.patient, device);
+        // The next send keeps to the device's own schedule; a send missed by more than a whole
+        // period is not made up for.
+        const qint64 period = _period(*device);
+        qint64 next = due.at + period;
+        if (next <= now - period)
+            next = now + period;
+        _schedule(next, due.patient, device);
+    }
+    _armDue();
+}
+
+void SimulationService::_startPatient(Patient *patient, qint64 at)
+{
+    qint64 deviceStart = at;
     for (const auto &device : patient->devices) {
         if (!device->isEnabled || device->isRunning)
             continue;
         // Running from now on, so that a second start of the patient skips it.
         device->isRunning = true;
-        Device *started = device.get();
-        _scheduleStartTask(deviceStartDelay,
-                           [this, patient, started] { _scheduleDeviceMessage(patient, started); });
-        deviceStartDelay += _startStagger;
+        _schedule(deviceStart, patient, device.get());
+        deviceStart += _startStagger.count();
     }
-}
-
-void SimulationService::_scheduleDeviceMessage(Patient *patient, Device *device)
-{
-    if (device->timer)
-        device->timer->stop();
-    _sendDeviceMessage(patient, device);
-
-    auto timer = std::make_unique<QTimer>();
-    timer->setTimerType(Qt::PreciseTimer);
-    timer->setInterval(devicePeriod(device->interval, _intervalSecond));
-    QTimer *ticking = timer.get();
-    QObject::connect(ticking, &QTimer::timeout, this, [this, patient, device, ticking] {
-        if (device->isRunning && _isRunning)
-            _sendDeviceMessage(patient, device);
-        else
-            ticking->stop();
-    });
-    device->timer = std::move(timer);
-    device->timer->start();
 }
 
 void SimulationService::_sendDeviceMessage(Patient *patient, Device *device)
 {
-    // While disconnected nothing is built, so the readings stay as they are.
-    if (!_sender->isConnected())
+    // While disconnected nothing is built, so the readings stay as they are; the send is counted
+    // as skipped, so that the gap shows. Messages kept for the next connection are built.
+    const bool keep
+        = _sender->deliveryOptions().queueWhileDisconnected && _sender->shouldReconnect();
+    if (!_sender->isConnected() && !keep) {
+        ++device->counts.skipped;
+        ++_totals.skipped;
+        Q_EMIT statisticsChanged();
         return;
-    const DeviceMessage message = generateHL7Message(*device, *patient);
-    const Result<SendReceipt> receipt = _sender->sendMessage(message);
-    if (!receipt) {
-        device->counts.addOutcome(MessageOutcome::sendError);
-        _totals.addOutcome(MessageOutcome::sendError);
-    } else {
-        device->counts.addSent(receipt->awaitsReply);
-        _totals.addSent(receipt->awaitsReply);
-        if (receipt->awaitsReply)
-            _awaited.insert(receipt->ticket, {device, _generation});
     }
+    const DeviceMessage message = generateHL7Message(*device, *patient, _characterSet);
+    // The sender may report on the message before it returns its ticket.
+    _sending = {device, _generation};
+    _sendingTicket = _sender->nextTicket();
+    _sendingEnded = false;
+    const Result<quint64> ticket = _sender->sendMessage(message);
+    const Handed sending = std::exchange(_sending, {});
+    _sendingTicket = 0;
+    if (!ticket) {
+        ++device->counts.skipped;
+        ++_totals.skipped;
+        Q_EMIT statisticsChanged();
+        return;
+    }
+    if (!_sendingEnded)
+        _handed.insert(ticket.value(), sending);
+}
+
+SimulationService::Handed *SimulationService::_handedFor(quint64 ticket)
+{
+    if (const auto found = _handed.find(ticket); found != _handed.end())
+        return &*found;
+    return _sending.device && ticket == _sendingTicket ? &_sending : nullptr;
+}
+
+void SimulationService::_onWritten(quint64 ticket, bool awaitsReply)
+{
+    const Handed *handed = _handedFor(ticket);
+    if (!handed || handed->generation != _generation)
+        return;
+    handed->device->counts.addSent(awaitsReply);
+    _totals.addSent(awaitsReply);
     Q_EMIT statisticsChanged();
+}
+
+void SimulationService::_onSettled(const Settlement &settlement)
+{
+    Handed handed {};
+    if (const auto found = _handed.find(settlement.ticket); found != _handed.end()) {
+        handed = *found;
+        _handed.erase(found);
+    } else if (_sending.device && settlement.ticket == _sendingTicket) {
+        handed = _sending;
+        _sendingEnded = true;
+    }
+    if (handed.device && handed.generation == _generation) {
+        handed.device->counts.addOutcome(settlement.outcome);
+        _totals.addOutcome(settlement.outcome);
+        Q_EMIT statisticsChanged();
+    }
+    _checkFinished();
 }
 
 void SimulationService::stopSimulation()
@@ -147,7 +236,7 @@ void SimulationService::stopSimulation()
     const bool wasFinishing = std::exchange(_isFinishing, false);
     _drainTimer.stop();
     _stopDevices();
-    // Replies still awaited end here as unanswered.
+    // Messages still awaiting a reply, or waiting to be written, end here.
     _sender->disconnect();
     if (wasRunning)
         Q_EMIT runningChanged(false);
@@ -165,7 +254,7 @@ void SimulationService::finishSimulation(std::chrono::milliseconds drainLimit)
         return;
     }
     _isFinishing = true;
-    // The devices stop; the connection stays for the replies on their way.
+    // The devices stop; the connection stays for the messages on their way.
     _stopDevices();
     _drainTimer.start(drainLimit);
     _checkFinished();
@@ -173,20 +262,20 @@ void SimulationService::finishSimulation(std::chrono::milliseconds drainLimit)
 
 void SimulationService::_stopDevices()
 {
-    _cancelStartTasks();
+    _due = {};
+    _dueTimer.stop();
     for (const auto &patient : _patients) {
-        for (const auto &device : patient->devices) {
-            if (device->timer)
-                device->timer->stop();
+        for (const auto &device : patient->devices)
             device->isRunning = false;
-        }
     }
 }
 
 void SimulationService::_checkFinished()
 {
-    // Nothing more can arrive once no reply is awaited or the connection has gone.
-    if (_isFinishing && (_sender->pendingAcks() == 0 || !_sender->isConnected()))
+    // Nothing more can arrive once nothing waits or awaits a reply, or the connection has gone.
+    if (_isFinishing
+        && ((_sender->pendingAcks() == 0 && _sender->queuedMessages() == 0)
+            || !_sender->isConnected()))
         stopSimulation();
 }
 
@@ -197,45 +286,7 @@ void SimulationService::resetStats()
         for (const auto &device : patient->devices)
             device->counts = {};
     }
-    // Messages sent before the reset belong to the figures that were just cleared.
+    // Messages handed over before the reset belong to the figures that were just cleared.
     ++_generation;
     Q_EMIT statisticsChanged();
-}
-
-void SimulationService::_scheduleStartTask(std::chrono::milliseconds delay,
-                                           std::function<void()> task)
-{
-    auto *timer = new QTimer(this);
-    timer->setSingleShot(true);
-    timer->setTimerType(Qt::PreciseTimer);
-    QObject::connect(timer, &QTimer::timeout, this, [this, timer, task = std::move(task)] {
-        std::erase(_startTasks, timer);
-        timer->deleteLater();
-        task();
-    });
-    _startTasks.push_back(timer);
-    timer->start(delay);
-}
-
-void SimulationService::_cancelStartTasks()
-{
-    for (QTimer *timer : std::exchange(_startTasks, {})) {
-        timer->stop();
-        timer->deleteLater();
-    }
-}
-
-void SimulationService::_onSettled(const Settlement &settlement)
-{
-    const auto found = _awaited.constFind(settlement.ticket);
-    if (found == _awaited.cend())
-        return;
-    const Awaited awaited = *found;
-    _awaited.erase(found);
-    if (awaited.generation == _generation) {
-        awaited.device->counts.addOutcome(settlement.outcome);
-        _totals.addOutcome(settlement.outcome);
-        Q_EMIT statisticsChanged();
-    }
-    _checkFinished();
 }

@@ -1,21 +1,24 @@
 #pragma once
 
 #include "connection_target.h"
+#include "hl7/hl7_text.h"
 #include "models/delivery_counts.h"
 #include "models/patient.h"
 #include "sender_service.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QTimer>
 
 #include <chrono>
-#include <functional>
+#include <queue>
 #include <vector>
 
 // Drives the simulation: starts the periodic sending of every enabled device of every selected
 // patient, staggered, stops it again, and keeps the figures of how every message ended, per
-// device and in total. Owns the patients and the sender.
+// device and in total. Owns the patients and the sender. One timer serves every device: the
+// next sends wait in order of their due times, so that a ward of thousands keeps its schedule.
 class SimulationService final : public QObject
 {
     Q_OBJECT
@@ -51,19 +54,26 @@ public:
     // Devices of all patients.
     qint64 deviceCount() const;
 
+    // How messages are delivered and the character set they are written in; both count from
+    // the next connection and the next message.
+    void setDeliveryOptions(const DeliveryOptions &options);
+    const DeliveryOptions &deliveryOptions() const { return _sender->deliveryOptions(); }
+    void setCharacterSet(CharacterSet characterSet) { _characterSet = characterSet; }
+    CharacterSet characterSet() const { return _characterSet; }
+
     // Connects the sender; done receives the result.
     void connect(const ConnectionTarget &target, SenderService::ConnectDone done = {});
     // Starts the selected patients one stagger apart, and within each patient its enabled
     // devices one stagger apart. Ignored while running.
     void startSimulation();
-    // The one way to end a run: cancels every pending start and every device timer and
-    // disconnects the sender; messages still awaiting a reply end as unanswered.
+    // The one way to end a run: cancels every pending start and send and disconnects the
+    // sender; messages still awaiting a reply end as unanswered.
     void stopSimulation();
-    // Ends a run gently: the devices stop at once, replies on their way get up to drainLimit
-    // to arrive, then stopSimulation() runs and finished() is emitted.
+    // Ends a run gently: the devices stop at once, messages waiting or awaiting a reply get up to
+    // drainLimit to go and be answered, then stopSimulation() runs and finished() is emitted.
     void finishSimulation(std::chrono::milliseconds drainLimit);
     // Zeroes the figures of the run and of every device; sending goes on. Messages already
-    // awaiting a reply are not counted when they end.
+    // handed over are not counted when they end.
     void resetStats();
 
     // The delay between two starts, and the length of one second of a device's interval.
@@ -71,6 +81,11 @@ public:
     std::chrono::milliseconds startStagger() const { return _startStagger; }
     void setIntervalSecond(std::chrono::milliseconds second) { _intervalSecond = second; }
     std::chrono::milliseconds intervalSecond() const { return _intervalSecond; }
+
+    // How late the sends have been against their schedule, for the scale benchmark: the
+    // largest lateness in ms since the start, and how many sends were due.
+    qint64 largestLateness() const { return _largestLateness; }
+    qint64 sendsDue() const { return _sendsDue; }
 
 Q_SIGNALS:
     void runningChanged(bool isRunning);
@@ -80,20 +95,38 @@ Q_SIGNALS:
     void finished();
 
 private:
-    struct Awaited
+    // A start or a send that falls due.
+    struct Due
     {
-        Device *device;
-        quint64 generation; // the reset that was current when the message was sent
+        qint64 at; // ms on the run's clock
+        quint64 order; // among equal times, first scheduled first
+        Patient *patient;
+        Device *device; // none for the start of a patient
+    };
+    struct Later
+    {
+        bool operator()(const Due &a, const Due &b) const
+        {
+            return a.at != b.at ? a.at > b.at : a.order > b.order;
+        }
+    };
+    struct Handed
+    {
+        Device *device = nullptr;
+        quint64 generation = 0; // the reset that was current when the message was handed over
     };
 
-    void _startPatient(Patient *patient);
-    void _scheduleDeviceMessage(Patient *patient, Device *device);
+    void _schedule(qint64 at, Patient *patient, Device *device);
+    void _armDue();
+    void _onDue();
+    void _startPatient(Patient *patient, qint64 at);
     void _sendDeviceMessage(Patient *patient, Device *device);
-    void _scheduleStartTask(std::chrono::milliseconds delay, std::function<void()> task);
-    void _cancelStartTasks();
     void _stopDevices();
+    Handed *_handedFor(quint64 ticket);
+    void _onWritten(quint64 ticket, bool awaitsReply);
     void _onSettled(const Settlement &settlement);
     void _checkFinished();
+    qint64 _period(const Device &device) const;
 
     SenderService *_sender;
     PatientList _patients;
@@ -101,10 +134,20 @@ private:
     bool _isFinishing = false;
     DeliveryCounts _totals;
     quint64 _generation = 0;
+    CharacterSet _characterSet = CharacterSet::latin1;
     std::chrono::milliseconds _startStagger = defaultStartStagger;
     std::chrono::milliseconds _intervalSecond = defaultIntervalSecond;
-    std::vector<QTimer *> _startTasks;
+    std::priority_queue<Due, std::vector<Due>, Later> _due;
+    quint64 _dueOrder = 0;
+    QTimer _dueTimer;
+    QElapsedTimer _clock;
+    qint64 _largestLateness = 0;
+    qint64 _sendsDue = 0;
     QTimer _drainTimer;
-    // Messages of this service that await a reply, by the sender's ticket.
-    QHash<quint64, Awaited> _awaited;
+    // Messages of this service not yet ended, by the sender's ticket.
+    QHash<quint64, Handed> _handed;
+    // The message being handed over, and whether it ended before its ticket came back.
+    Handed _sending;
+    quint64 _sendingTicket = 0;
+    bool _sendingEnded = false;
 };

@@ -67,7 +67,6 @@ void TestReadings::defaultPatientSet()
         QCOMPARE(device.interval, intervals[qsizetype(i)]);
         QVERIFY(device.isEnabled);
         QVERIFY(!device.isRunning);
-        QVERIFY(!device.timer);
         QCOMPARE(device.counts, DeliveryCounts());
     }
     // Outside the default set a device starts disabled.

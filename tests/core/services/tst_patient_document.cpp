@@ -220,7 +220,6 @@ void TstPatientDocument::restore()
         for (const auto &device : patient->devices) {
             QVERIFY(device->isEnabled);
             QVERIFY(!device->isRunning);
-            QVERIFY(!device->timer);
             QCOMPARE(device->counts, DeliveryCounts());
         }
     }

@@ -85,18 +85,50 @@ Settlement settlementAt(const QSignalSpy &spy, qsizetype index)
     return spy.at(index).at(0).value<Settlement>();
 }
 
-// "M1+" for an acknowledgement of M1, "M1-" for a rejection, "M1?" for an unanswered message.
+QChar markOf(MessageOutcome outcome)
+{
+    switch (outcome) {
+    case MessageOutcome::acknowledged:
+        return u'+';
+    case MessageOutcome::rejected:
+        return u'-';
+    case MessageOutcome::unanswered:
+        return u'?';
+    case MessageOutcome::timedOut:
+        return u'~';
+    case MessageOutcome::unreadable:
+        return u'!';
+    case MessageOutcome::sendError:
+        return u'x';
+    case MessageOutcome::dropped:
+        return u'v';
+    case MessageOutcome::notSent:
+        return u'_';
+    case MessageOutcome::notAwaited:
+        return u'.';
+    }
+    return u'#';
+}
+
+// "M1+" for an acknowledgement of M1, "M1-" for a rejection, "M1?" for a message whose
+// connection went, "M1~" for a timeout, "M1!" for an unreadable reply (markOf has the rest).
 QStringList repliesOf(const QSignalSpy &spy)
 {
     QStringList replies;
     for (qsizetype i = 0; i < spy.size(); ++i) {
         const Settlement settlement = settlementAt(spy, i);
-        const QChar mark = settlement.outcome == MessageOutcome::acknowledged ? u'+'
-            : settlement.outcome == MessageOutcome::rejected                  ? u'-'
-                                                                              : u'?';
-        replies << settlement.controlId + mark;
+        replies << settlement.controlId + markOf(settlement.outcome);
     }
     return replies;
+}
+
+// Several messages await a reply at once, as pipelining senders do.
+void pipeline(SenderService &sender, std::chrono::milliseconds responseTimeout = 0ms)
+{
+    DeliveryOptions options;
+    options.window = 0;
+    options.responseTimeout = responseTimeout;
+    sender.setDeliveryOptions(options);
 }
 
 } // namespace
@@ -120,6 +152,7 @@ private Q_SLOTS:
     void readsReplyFramesFromTheStream();
     void classifiesRepliesByAcknowledgementCode_data();
     void classifiesRepliesByAcknowledgementCode();
+    void keepsTheReplyTextAndErrors();
     void ignoresReplyWithNothingOutstanding();
     void countsNothingWithoutWaitingOrOnUdp_data();
     void countsNothingWithoutWaitingOrOnUdp();
@@ -189,6 +222,7 @@ void TestSenderService::writesOneFramePerMessage()
     const quint16 port = protocol == tcp ? server.port() : receiver.port();
 
     SenderService sender;
+    pipeline(sender);
     QCOMPARE(connectAndWait(sender, localHost, port, protocol), true);
     for (const QString &text : messages)
         QVERIFY(sender.sendMessage(textMessage(text)));
@@ -234,13 +268,18 @@ void TestSenderService::refusesUnencodableMessageAlone()
                             protocol),
              true);
     QSignalSpy connection(&sender, &SenderService::connectionChanged);
+    QSignalSpy settled(&sender, &SenderService::messageSettled);
     _lines->clear();
 
+    // Taken, and ended at once as a send error of its own.
     DeviceMessage bad = message(QStringLiteral("BAD"));
     bad.text += text;
-    const Result<SendReceipt> refused = sender.sendMessage(bad);
-    QVERIFY(!refused);
-    QCOMPARE(QStringLiteral("Send error: ") + refused.reason(), line);
+    const Result<quint64> ticket = sender.sendMessage(bad);
+    QVERIFY(ticket);
+    QCOMPARE(settled.size(), 1);
+    QCOMPARE(settlementAt(settled, 0).ticket, ticket.value());
+    QCOMPARE(settlementAt(settled, 0).outcome, MessageOutcome::sendError);
+    QCOMPARE(QStringLiteral("Send error: ") + settlementAt(settled, 0).reason, line);
     QCOMPARE(_lines->lines(), QStringList {line});
     QVERIFY(sender.isConnected());
     QCOMPARE(sender.pendingAcks(), 0);
@@ -283,6 +322,7 @@ void TestSenderService::readsReplyFramesFromTheStream_data()
 {
     QTest::addColumn<QByteArrayList>("chunks");
     QTest::addColumn<QStringList>("replies");
+    QTest::addColumn<int>("unmatched");
 
     const QByteArray m1 = MllpTestServer::reply("AA", "M1");
     const QByteArray m2 = MllpTestServer::reply("AA", "M2");
@@ -291,43 +331,53 @@ void TestSenderService::readsReplyFramesFromTheStream_data()
     const QStringList all {QStringLiteral("M1+"), QStringLiteral("M2+"), QStringLiteral("M3+")};
 
     QTest::newRow("split after the start byte")
-        << QByteArrayList {m1.first(1), m1.sliced(1)} << firstOnly;
+        << QByteArrayList {m1.first(1), m1.sliced(1)} << firstOnly << 0;
     QTest::newRow("split inside the payload")
-        << QByteArrayList {m1.first(20), m1.sliced(20)} << firstOnly;
+        << QByteArrayList {m1.first(20), m1.sliced(20)} << firstOnly << 0;
     QTest::newRow("split between the end bytes")
-        << QByteArrayList {m1.chopped(1), m1.last(1)} << firstOnly;
+        << QByteArrayList {m1.chopped(1), m1.last(1)} << firstOnly << 0;
     QTest::newRow("split over three reads")
-        << QByteArrayList {m1.first(5), m1.sliced(5, 30), m1.sliced(35)} << firstOnly;
-    QTest::newRow("three replies in one read") << QByteArrayList {m1 + m2 + m3} << all;
+        << QByteArrayList {m1.first(5), m1.sliced(5, 30), m1.sliced(35)} << firstOnly << 0;
+    QTest::newRow("three replies in one read") << QByteArrayList {m1 + m2 + m3} << all << 0;
+    // Repeated replies name messages that are no longer awaited: they credit nothing.
     QTest::newRow("replies beyond the outstanding ones")
-        << QByteArrayList {m1 + m2 + m3 + m1 + m2} << all;
+        << QByteArrayList {m1 + m2 + m3 + m1 + m2} << all << 2;
     QTest::newRow("control id picks the message")
-        << QByteArrayList {MllpTestServer::reply("AE", "M2")}
-        << QStringList {QStringLiteral("M2-")};
-    QTest::newRow("unknown control id answers the oldest")
-        << QByteArrayList {MllpTestServer::reply("AA", "M9")} << firstOnly;
-    QTest::newRow("control id, then the oldest")
+        << QByteArrayList {MllpTestServer::reply("AE", "M2")} << QStringList {QStringLiteral("M2-")}
+        << 0;
+    QTest::newRow("unknown control id credits nothing")
+        << QByteArrayList {MllpTestServer::reply("AA", "M9")} << QStringList {} << 1;
+    QTest::newRow("control id, then an empty one for the oldest")
         << QByteArrayList {MllpTestServer::reply("AR", "M3") + MllpTestServer::reply("AA", "") + m2}
-        << QStringList {QStringLiteral("M3-"), QStringLiteral("M1+"), QStringLiteral("M2+")};
+        << QStringList {QStringLiteral("M3-"), QStringLiteral("M1+"), QStringLiteral("M2+")} << 0;
     QTest::newRow("bytes outside frames")
-        << QByteArrayList {"noise\r\n" + m1 + "\x1c\x0d stray", "more noise"} << firstOnly;
+        << QByteArrayList {"noise\r\n" + m1 + "\x1c\x0d stray", "more noise"} << firstOnly << 0;
     QTest::newRow("frame interrupted by a new start")
-        << QByteArrayList {"\x0bMSA|AE|M2", m1} << firstOnly;
+        << QByteArrayList {"\x0bMSA|AE|M2", m1} << firstOnly << 0;
+    QTest::newRow("segments separated by LF") << QByteArrayList {MllpTestServer::frame(
+        "MSH|^~\\&|R|F|||20250101||ACK|A1|P|2.5\nMSA|AE|M2")}
+                                              << QStringList {QStringLiteral("M2-")} << 0;
+    QTest::newRow("segments separated by CRLF") << QByteArrayList {MllpTestServer::frame(
+        "MSH|^~\\&|R|F|||20250101||ACK|A1|P|2.5\r\nMSA|AR|M3\r\n")}
+                                                << QStringList {QStringLiteral("M3-")} << 0;
 }
 
 void TestSenderService::readsReplyFramesFromTheStream()
 {
     QFETCH(QByteArrayList, chunks);
     QFETCH(QStringList, replies);
+    QFETCH(int, unmatched);
 
     MllpTestServer server;
     QVERIFY(server.listen());
     SenderService sender;
+    pipeline(sender);
     QList<bool> callbacks;
     sender.onAckReceived = [&callbacks](bool positive) {
         callbacks << positive;
     };
     QSignalSpy replySpy(&sender, &SenderService::messageSettled);
+    QSignalSpy straySpy(&sender, &SenderService::strayReply);
     QCOMPARE(connectAndWait(sender, localHost, server.port(), tcp), true);
     for (const char *id : {"M1", "M2", "M3"})
         QVERIFY(sender.sendMessage(message(QString::fromLatin1(id))));
@@ -341,8 +391,12 @@ void TestSenderService::readsReplyFramesFromTheStream()
     }
 
     QTRY_COMPARE(repliesOf(replySpy), replies);
+    QTRY_COMPARE(straySpy.size(), unmatched);
     QTest::qWait(20);
     QCOMPARE(repliesOf(replySpy), replies);
+    QCOMPARE(straySpy.size(), unmatched);
+    for (qsizetype i = 0; i < straySpy.size(); ++i)
+        QCOMPARE(straySpy.at(i).at(0).value<StrayReply>().kind, StrayReply::Kind::unmatched);
     QCOMPARE(callbacks.size(), replies.size());
     for (qsizetype i = 0; i < replies.size(); ++i)
         QCOMPARE(callbacks.at(i), replies.at(i).endsWith(u'+'));
@@ -353,30 +407,43 @@ void TestSenderService::readsReplyFramesFromTheStream()
 void TestSenderService::classifiesRepliesByAcknowledgementCode_data()
 {
     QTest::addColumn<QByteArray>("reply");
-    QTest::addColumn<bool>("positive");
+    QTest::addColumn<MessageOutcome>("outcome");
 
-    for (const char *code : {"AA", "CA"})
-        QTest::newRow(code) << MllpTestServer::reply(code, "M1") << true;
+    QTest::newRow("AA") << MllpTestServer::reply("AA", "M1") << MessageOutcome::acknowledged;
+    // A commit acknowledgement that no application reply follows stands, once the time is up.
+    QTest::newRow("CA") << MllpTestServer::reply("CA", "M1") << MessageOutcome::acknowledged;
     for (const char *code : {"AE", "AR", "CE", "CR"})
-        QTest::newRow(code) << MllpTestServer::reply(code, "M1") << false;
-    QTest::newRow("unknown code") << MllpTestServer::reply("XX", "M1") << true;
+        QTest::newRow(code) << MllpTestServer::reply(code, "M1") << MessageOutcome::rejected;
+    QTest::newRow("CA then AE") << MllpTestServer::reply("CA", "M1")
+            + MllpTestServer::reply("AE", "M1")
+                                << MessageOutcome::rejected;
+    QTest::newRow("CA then AA") << MllpTestServer::reply("CA", "M1")
+            + MllpTestServer::reply("AA", "M1")
+                                << MessageOutcome::acknowledged;
+    QTest::newRow("unknown code") << MllpTestServer::reply("XX", "M1")
+                                  << MessageOutcome::unreadable;
     QTest::newRow("no MSA segment")
-        << MllpTestServer::frame("MSH|^~\\&|LISTENER|TEST|||20250101||ACK|A1|P|2.5") << true;
-    QTest::newRow("empty frame") << MllpTestServer::frame({}) << true;
-    QTest::newRow("not HL7") << MllpTestServer::frame("OK") << true;
+        << MllpTestServer::frame("MSH|^~\\&|LISTENER|TEST|||20250101||ACK|A1|P|2.5")
+        << MessageOutcome::unreadable;
+    QTest::newRow("empty frame") << MllpTestServer::frame({}) << MessageOutcome::unreadable;
+    QTest::newRow("not HL7") << MllpTestServer::frame("HELLO I AM NOT HL7")
+                             << MessageOutcome::unreadable;
     QTest::newRow("other field separator")
         << MllpTestServer::frame("MSH#^~\\&#LISTENER#TEST###20250101##ACK#A1#P#2.5\rMSA#AE#M1")
-        << false;
+        << MessageOutcome::rejected;
 }
 
 void TestSenderService::classifiesRepliesByAcknowledgementCode()
 {
     QFETCH(QByteArray, reply);
-    QFETCH(bool, positive);
+    QFETCH(MessageOutcome, outcome);
 
     MllpTestServer server;
     QVERIFY(server.listen());
     SenderService sender;
+    DeliveryOptions options;
+    options.responseTimeout = 150ms;
+    sender.setDeliveryOptions(options);
     QList<bool> callbacks;
     sender.onAckReceived = [&callbacks](bool value) {
         callbacks << value;
@@ -388,11 +455,38 @@ void TestSenderService::classifiesRepliesByAcknowledgementCode()
 
     server.writeToClients(reply);
     QTRY_COMPARE(replySpy.count(), 1);
-    QCOMPARE(settlementAt(replySpy, 0).controlId, QStringLiteral("M1"));
-    QCOMPARE(settlementAt(replySpy, 0).outcome,
-             positive ? MessageOutcome::acknowledged : MessageOutcome::rejected);
-    QCOMPARE(callbacks, QList<bool> {positive});
+    const Settlement settlement = settlementAt(replySpy, 0);
+    QCOMPARE(settlement.controlId, QStringLiteral("M1"));
+    QCOMPARE(settlement.outcome, outcome);
+    // The reason is kept with the outcome when the reply could not be read.
+    QCOMPARE(settlement.reason.isEmpty(), outcome != MessageOutcome::unreadable);
+    if (outcome == MessageOutcome::unreadable)
+        QCOMPARE(callbacks, QList<bool> {});
+    else
+        QCOMPARE(callbacks, QList<bool> {outcome == MessageOutcome::acknowledged});
     QCOMPARE(sender.pendingAcks(), 0);
+}
+
+void TestSenderService::keepsTheReplyTextAndErrors()
+{
+    MllpTestServer server;
+    QVERIFY(server.listen());
+    SenderService sender;
+    QSignalSpy replySpy(&sender, &SenderService::messageSettled);
+    QCOMPARE(connectAndWait(sender, localHost, server.port(), tcp), true);
+    QVERIFY(sender.sendMessage(message(QStringLiteral("M1"))));
+    QTRY_COMPARE(server.received().size(), 1);
+
+    server.writeToClients(MllpTestServer::frame(
+        "MSH|^~\\&|R|F|||20250101||ACK^R01|A1|P|2.5\rMSA|AE|M1|Unknown patient\r"
+        "ERR||PID^1^3|204^Unknown key identifier^HL70357|E"));
+    QTRY_COMPARE(replySpy.count(), 1);
+    const Settlement settlement = settlementAt(replySpy, 0);
+    QCOMPARE(settlement.outcome, MessageOutcome::rejected);
+    QCOMPARE(settlement.ackCode, QStringLiteral("AE"));
+    QCOMPARE(settlement.text, QStringLiteral("Unknown patient"));
+    QCOMPARE(settlement.errors,
+             QByteArrayList {"ERR||PID^1^3|204^Unknown key identifier^HL70357|E"});
 }
 
 void TestSenderService::ignoresReplyWithNothingOutstanding()
@@ -405,11 +499,12 @@ void TestSenderService::ignoresReplyWithNothingOutstanding()
         ++callbacks;
     };
     QSignalSpy replySpy(&sender, &SenderService::messageSettled);
+    QSignalSpy straySpy(&sender, &SenderService::strayReply);
     QCOMPARE(connectAndWait(sender, localHost, server.port(), tcp), true);
     QTRY_COMPARE(server.connectionCount(), 1);
 
-    server.writeToClients(MllpTestServer::reply("AA", "M0") + MllpTestServer::reply("AA", "M0"));
-    QTest::qWait(50);
+    server.writeToClients(MllpTestServer::reply("AA", "M0") + MllpTestServer::reply("AA", ""));
+    QTRY_COMPARE(straySpy.count(), 2);
     QCOMPARE(replySpy.count(), 0);
     QCOMPARE(callbacks, 0);
     QCOMPARE(sender.pendingAcks(), 0);
@@ -458,8 +553,12 @@ void TestSenderService::countsNothingWithoutWaitingOrOnUdp()
     QVERIFY(sender.sendMessage(message(QStringLiteral("M2"))));
     QCOMPARE(sender.pendingAcks(), 0);
     QTRY_COMPARE(server.received().size() + receiver.datagrams().size(), 2);
+    // Each ends once written, with no reply awaited; the replies that come count for nothing.
+    QTRY_COMPARE(replySpy.count(), 2);
     QTest::qWait(50);
-    QCOMPARE(replySpy.count(), 0);
+    QCOMPARE(replySpy.count(), 2);
+    for (qsizetype i = 0; i < replySpy.size(); ++i)
+        QCOMPARE(settlementAt(replySpy, i).outcome, MessageOutcome::notAwaited);
     QCOMPARE(callbacks, 0);
     QCOMPARE(sender.pendingAcks(), 0);
 }

@@ -6,6 +6,7 @@
 #include "udp_test_receiver.h"
 
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QtTest/QtTest>
 
 #include <chrono>
@@ -67,14 +68,26 @@ Device &deviceOf(SimulationService &service, size_t patient, DeviceType type)
     return *service.patient(qsizetype(patient)).devices.at(size_t(type));
 }
 
-// The counts' own rules: every awaited message is answered, unanswered or in flight, and the
-// failures are the rejected, the unanswered and the send errors.
+// The counts' own rules: every awaited message is answered, unanswered, timed out, answered
+// unreadably or in flight, and the failures are those and the send errors and drops.
 void checkInvariants(const DeliveryCounts &counts)
 {
     QCOMPARE(counts.awaited(),
-             counts.acknowledged + counts.rejected + counts.unanswered + counts.inFlight());
+             counts.acknowledged + counts.rejected + counts.unanswered + counts.timedOut
+                 + counts.unreadable + counts.inFlight());
     QVERIFY(counts.inFlight() >= 0);
-    QCOMPARE(counts.failed(), counts.rejected + counts.unanswered + counts.sendErrors);
+    QCOMPARE(counts.failed(),
+             counts.rejected + counts.unanswered + counts.timedOut + counts.unreadable
+                 + counts.sendErrors + counts.dropped);
+}
+
+// Messages await their replies side by side, so that a peer that does not answer holds
+// nothing up.
+void pipeline(SimulationService &service)
+{
+    DeliveryOptions options;
+    options.window = 0;
+    service.setDeliveryOptions(options);
 }
 
 } // namespace
@@ -104,6 +117,9 @@ private Q_SLOTS:
     void outcomeTable();
     void finishWaitsForRepliesOnTheirWay_data();
     void finishWaitsForRepliesOnTheirWay();
+    void countsTimeoutsResendsAndStrayReplies();
+    void queuesWhileDisconnectedWhenAsked();
+    void aWardKeepsItsSchedule();
 
 private:
     std::optional<DiagnosticsCapture> _lines;
@@ -151,6 +167,7 @@ void TestSimulationService::staggersTheStarts()
 
     MllpTestServer server;
     QVERIFY(server.listen());
+    server.setResponder(MllpTestServer::replyWith("AA"));
     SimulationService service;
     service.setStartStagger(stagger);
     service.setPatients(buildPatients(layout));
@@ -188,6 +205,7 @@ void TestSimulationService::sendsEveryInterval()
 {
     MllpTestServer server;
     QVERIFY(server.listen());
+    server.setResponder(MllpTestServer::replyWith("AA"));
     SimulationService service;
     service.setIntervalSecond(10ms);
     service.setPatients(buildPatients({QStringLiteral("S1000")}));
@@ -197,11 +215,15 @@ void TestSimulationService::sendsEveryInterval()
 
     service.startSimulation();
     QTRY_VERIFY(server.received().size() >= 4);
-    QVERIFY(monitor.timer && monitor.timer->isActive());
-    QCOMPARE(monitor.timer->interval(), 60);
+    QVERIFY(monitor.isRunning);
+    // On the device's own schedule: the n-th send is due n periods after the first, however
+    // late the ones before it were.
     const QList<MllpTestServer::ReceivedFrame> frames = server.received();
-    for (qsizetype i = 1; i < 4; ++i)
+    for (qsizetype i = 1; i < 4; ++i) {
         QVERIFY(frames[i].elapsedMs - frames[0].elapsedMs >= i * 60 - 1);
+        QVERIFY(frames[i].elapsedMs - frames[0].elapsedMs < i * 60 + latenessMs);
+    }
+    QTRY_COMPARE(service.totalAck(), server.received().size());
     service.stopSimulation();
     QCOMPARE(monitor.sentCount(), server.received().size());
     QCOMPARE(service.totalSent(), monitor.sentCount());
@@ -211,6 +233,7 @@ void TestSimulationService::secondStartIsIgnored()
 {
     MllpTestServer server;
     QVERIFY(server.listen());
+    server.setResponder(MllpTestServer::replyWith("AA"));
     SimulationService service;
     service.setStartStagger(20ms);
     service.setPatients(buildPatients({QStringLiteral("S1111")}));
@@ -233,6 +256,7 @@ void TestSimulationService::stopCancelsTimersPendingStartsAndTheConnection()
     SimulationService service;
     service.setStartStagger(stagger);
     service.setIntervalSecond(10ms);
+    pipeline(service);
     service.setPatients(buildPatients({QStringLiteral("S1111"), QStringLiteral("S1111")}));
     QCOMPARE(connectAndWait(service, server.port()), true);
     QSignalSpy running(&service, &SimulationService::runningChanged);
@@ -247,10 +271,8 @@ void TestSimulationService::stopCancelsTimersPendingStartsAndTheConnection()
     QCOMPARE(running.count(), 2);
     QCOMPARE(running.at(1).at(0).toBool(), false);
     for (const auto &patient : service.patients()) {
-        for (const auto &device : patient->devices) {
+        for (const auto &device : patient->devices)
             QVERIFY(!device->isRunning);
-            QVERIFY(!device->timer || !device->timer->isActive());
-        }
     }
     QVERIFY(!service.sender().isConnected());
     QVERIFY(!service.sender().shouldReconnect());
@@ -272,6 +294,7 @@ void TestSimulationService::resetWhileRunningKeepsSending()
     QVERIFY(server.listen());
     SimulationService service;
     service.setIntervalSecond(10ms);
+    pipeline(service);
     service.setPatients(buildPatients({QStringLiteral("S1000")}));
     Device &monitor = deviceOf(service, 0, DeviceType::monitor);
     monitor.interval = 5;
@@ -311,7 +334,7 @@ void TestSimulationService::resetWhileRunningKeepsSending()
     QTRY_VERIFY(service.totalAck() >= 1);
     QTRY_VERIFY(service.totalSent() >= 3);
     QCOMPARE(monitor.sentCount(), service.totalSent());
-    QVERIFY(monitor.timer->isActive());
+    QVERIFY(monitor.isRunning);
     checkInvariants(service.totals());
 }
 
@@ -332,6 +355,7 @@ void TestSimulationService::attributesRepliesAndFailuresToDevices()
     });
     SimulationService service;
     service.setStartStagger(10ms);
+    pipeline(service);
     service.setPatients(buildPatients({QStringLiteral("S1111"), QStringLiteral("S1000")}));
     // Every message of the second patient carries a character outside ISO-8859-1.
     service.patient(1).name = QStringLiteral("\u0141ukasz Nowak");
@@ -429,12 +453,20 @@ void TestSimulationService::buildsNothingWhileDisconnected()
     }
 
     service.startSimulation();
-    QTRY_VERIFY(service.patients()[0]->devices.back()->timer);
+    QTRY_VERIFY(service.patients()[0]->devices.back()->isRunning);
     QTest::qWait(50);
     QVERIFY(service.isRunning());
     QCOMPARE(draws, 0);
     QCOMPARE(service.totalSent(), 0);
     QCOMPARE(service.totalFailed(), 0);
+    // The sends that fell due are counted as skipped, so that the gap shows.
+    QVERIFY(service.totals().skipped >= 4);
+    qint64 skipped = 0;
+    for (const auto &device : service.patients()[0]->devices) {
+        QVERIFY(device->counts.skipped >= 1);
+        skipped += device->counts.skipped;
+    }
+    QCOMPARE(skipped, service.totals().skipped);
     QCOMPARE(_lines->lines(), QStringList {});
     service.stopSimulation();
 }
@@ -477,7 +509,7 @@ void TestSimulationService::lostConnectionResumesAtTheNextTick()
     QTest::qWait(30);
     QCOMPARE(service.totalAck(), 0);
 
-    // Sending resumes with the timer's next tick, not with the reconnection.
+    // Sending resumes with the device's next send, not with the reconnection.
     server.setResponder(MllpTestServer::replyWith("AA"));
     QTRY_COMPARE(server.payloadsOfConnection(1).size(), 1);
     QVERIFY(server.received().last().elapsedMs >= 400 - 1);
@@ -506,6 +538,7 @@ void TestSimulationService::stopIsTheOneTeardown()
     QVERIFY(server.listen());
     SimulationService service;
     service.setStartStagger(10ms);
+    pipeline(service);
     service.setPatients(buildPatients({QStringLiteral("S1111")}));
     QCOMPARE(connectAndWait(service, server.port()), true);
     QList<bool> connection;
@@ -573,6 +606,7 @@ void TestSimulationService::outcomeTable()
     // first patient's name cannot be encoded, so its message ends as a send error.
     SimulationService service;
     service.setStartStagger(5ms);
+    pipeline(service);
     QStringList layout;
     for (qsizetype i = 0; i <= script.size(); ++i)
         layout << QStringLiteral("S1000");
@@ -582,13 +616,15 @@ void TestSimulationService::outcomeTable()
 
     service.startSimulation();
     QTRY_COMPARE(server.received().size(), script.size());
-    const qint64 answered
-        = std::count_if(script.begin(), script.end(), [](const QString &c) { return c != u"-"; });
+    // A CA decides nothing yet: an application reply may follow.
+    const qint64 answered = std::count_if(script.begin(), script.end(),
+                                          [](const QString &c) { return c != u"-" && c != u"CA"; });
     QTRY_COMPARE(service.totals().acknowledged + service.totals().rejected, answered);
     const DeliveryCounts running = service.totals();
     checkInvariants(running);
     QCOMPARE(running.sendErrors, 1);
     QCOMPARE(running.inFlight(), script.size() - answered);
+    QCOMPARE(service.sender().pendingAcks(), script.size() - answered);
 
     QSignalSpy finished(&service, &SimulationService::finished);
     if (ending == u"stop") {
@@ -650,6 +686,116 @@ void TestSimulationService::finishWaitsForRepliesOnTheirWay()
     QVERIFY(!service.sender().isConnected());
     QCOMPARE(service.totals().acknowledged, replyComes ? 1 : 0);
     QCOMPARE(service.totals().unanswered, replyComes ? 0 : 1);
+}
+
+void TestSimulationService::countsTimeoutsResendsAndStrayReplies()
+{
+    // A receiver that never answers in time.
+    MllpTestServer server;
+    QVERIFY(server.listen());
+    SimulationService service;
+    service.setIntervalSecond(20ms);
+    DeliveryOptions options;
+    options.responseTimeout = 40ms;
+    options.resends = 1;
+    service.setDeliveryOptions(options);
+    service.setPatients(buildPatients({QStringLiteral("S1000")}));
+    Device &monitor = deviceOf(service, 0, DeviceType::monitor);
+    monitor.interval = 2; // 40 ms here
+    QCOMPARE(connectAndWait(service, server.port()), true);
+
+    service.startSimulation();
+    QTRY_VERIFY(service.totals().timedOut >= 2);
+    // One message is written at a time: the sends that fell due meanwhile waited in order.
+    const QByteArray firstId = MllpTestServer::headerField(server.received().first().payload, 10);
+    QCOMPARE(MllpTestServer::headerField(server.received().at(1).payload, 10), firstId);
+    server.writeToClients(MllpTestServer::reply("AA", firstId)
+                          + MllpTestServer::reply("AA", "NEVER-SENT"));
+    QTRY_COMPARE(service.totals().lateReplies, 1);
+    QTRY_COMPARE(service.totals().unmatchedReplies, 1);
+    service.stopSimulation();
+
+    const DeliveryCounts &totals = service.totals();
+    checkInvariants(totals);
+    QCOMPARE(totals.acknowledged, 0);
+    QVERIFY(totals.resends >= totals.timedOut);
+    QCOMPARE(monitor.counts.timedOut, totals.timedOut);
+    QCOMPARE(monitor.counts.resends, totals.resends);
+    QCOMPARE(monitor.failedCount(), totals.failed());
+    QVERIFY(totals.failed() >= totals.timedOut);
+}
+
+void TestSimulationService::queuesWhileDisconnectedWhenAsked()
+{
+    // Nothing listens yet where the messages go.
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        port = probe.serverPort();
+    }
+    SimulationService service;
+    service.setIntervalSecond(20ms);
+    service.sender().setReconnectDelay(100ms);
+    DeliveryOptions options;
+    options.queueWhileDisconnected = true;
+    service.setDeliveryOptions(options);
+    service.setPatients(buildPatients({QStringLiteral("S1000")}));
+    deviceOf(service, 0, DeviceType::monitor).interval = 1;
+    QCOMPARE(connectAndWait(service, port), false);
+
+    service.startSimulation();
+    QTRY_VERIFY(service.sender().queuedMessages() >= 3);
+    QCOMPARE(service.totals().skipped, 0);
+    QCOMPARE(service.totalSent(), 0);
+
+    // Once the receiver is up they go, in the order they were built, before any new one.
+    MllpTestServer server;
+    server.setResponder(MllpTestServer::replyWith("AA"));
+    QVERIFY(server.listen(port));
+    QTRY_VERIFY(service.totalAck() >= 4);
+    service.stopSimulation();
+    const QList<QByteArray> payloads = server.payloads();
+    for (qsizetype i = 1; i < payloads.size(); ++i)
+        QVERIFY(MllpTestServer::headerField(payloads[i - 1], 10)
+                < MllpTestServer::headerField(payloads[i], 10));
+    checkInvariants(service.totals());
+}
+
+void TestSimulationService::aWardKeepsItsSchedule()
+{
+    // Hundreds of devices on one schedule each: every device sends about as often as the
+    // others, whatever its start offset.
+    UdpTestReceiver receiver;
+    QVERIFY(receiver.bind());
+    SimulationService service;
+    service.setStartStagger(1ms);
+    service.setIntervalSecond(10ms);
+    const QStringList layout(100, QStringLiteral("S1111"));
+    service.setPatients(buildPatients(layout));
+    for (const auto &patient : service.patients()) {
+        for (const auto &device : patient->devices)
+            device->interval = 10; // 100 ms here
+    }
+    QCOMPARE(connectAndWait(service, receiver.port(), udp), true);
+
+    service.startSimulation();
+    // The last device starts after 100 + 3 staggers; then every device sends for a while.
+    QTest::qWait(1050);
+    service.stopSimulation();
+
+    qint64 fewest = std::numeric_limits<qint64>::max();
+    qint64 most = 0;
+    for (const auto &patient : service.patients()) {
+        for (const auto &device : patient->devices) {
+            fewest = std::min(fewest, device->sentCount());
+            most = std::max(most, device->sentCount());
+        }
+    }
+    // 10 or 11 sends each; a busy machine may lose one or two at the end.
+    QVERIFY2(fewest >= 8, qPrintable(QString::number(fewest)));
+    QVERIFY2(most - fewest <= 3, qPrintable(QStringLiteral("%1 to %2").arg(fewest).arg(most)));
+    QCOMPARE(service.totals().skipped, 0);
 }
 
 QTEST_GUILESS_MAIN(TestSimulationService)

@@ -67,7 +67,8 @@ private:
 void TstFiguresAgree::sameRunSameFigures()
 {
     DiagnosticsCapture lines;
-    const QStringList replies {"AA", "AE", "-", "AR", "AA"};
+    // The last one is never answered: it is in flight when the run stops.
+    const QStringList replies {"AA", "AE", "AR", "AA", "-"};
     SettingsService(_scope.settingsFilePath()).savePatientsData(fivePatientsDocument());
 
     // The desktop program: START ALL, every message out and every reply in, STOP ALL.
@@ -112,6 +113,8 @@ void TstFiguresAgree::sameRunSameFigures()
         CliOptions options;
         options.target.host = QStringLiteral("127.0.0.1");
         options.target.port = cliPeer.port();
+        // Scaled like every other delay of the run: it still outlasts the run.
+        options.delivery.responseTimeout = 1000s;
         RunCommand run(
             options, restorePatients(SettingsService(_scope.settingsFilePath()).getPatientsData()),
             TimeScale(0.01), console);

@@ -929,6 +929,7 @@ void TstHomePage::switchesWhileRunning()
 {
     MllpTestServer server;
     QVERIFY(server.listen());
+    server.setResponder(MllpTestServer::replyWith("AA"));
     createPage();
     startAgainst(server);
     QTRY_COMPARE_WITH_TIMEOUT(text(QStringLiteral("patientStatus_0")), QStringLiteral("RUNNING"),
