@@ -126,14 +126,15 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
     options.target.waitForAck = !parser.isSet(noWaitAckOption);
     options.json = parser.isSet(jsonOption);
     if (parser.isSet(responseTimeoutOption)) {
-        const std::optional<qint64> seconds
-            = integerOption(parser, responseTimeoutOption, 0, 3600, error);
+        const std::optional<qint64> seconds = integerOption(
+            parser, responseTimeoutOption, 0, DeliveryOptions::mostResponseTimeout.count(), error);
         if (!seconds)
             return std::nullopt;
         options.delivery.responseTimeout = std::chrono::seconds(*seconds);
     }
     if (parser.isSet(resendsOption)) {
-        const std::optional<qint64> resends = integerOption(parser, resendsOption, 0, 100, error);
+        const std::optional<qint64> resends
+            = integerOption(parser, resendsOption, 0, DeliveryOptions::mostResends, error);
         if (!resends)
             return std::nullopt;
         options.delivery.resends = int(*resends);
@@ -166,7 +167,7 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         }
         if (parser.isSet(inFlightOption)) {
             const std::optional<qint64> window
-                = integerOption(parser, inFlightOption, 0, 1000000, error);
+                = integerOption(parser, inFlightOption, 0, DeliveryOptions::mostWindow, error);
             if (!window)
                 return std::nullopt;
             options.delivery.window = int(*window);

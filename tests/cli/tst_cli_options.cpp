@@ -19,6 +19,7 @@ private Q_SLOTS:
     void runDefaults();
     void runOptions();
     void sendOptions();
+    void deliveryOptions();
     void help_data();
     void help();
     void version();
@@ -81,6 +82,43 @@ void TstCliOptions::sendOptions()
     QCOMPARE(options->timeoutSeconds, 3);
 }
 
+void TstCliOptions::deliveryOptions()
+{
+    QString error;
+    std::optional<CliOptions> options
+        = CliOptions::parse(withProgram({"run", "--target", "127.0.0.1:2575"}), &error);
+    QVERIFY2(options, qPrintable(error));
+    // As the desktop program: one message in flight, ten seconds for a reply, no resends.
+    QCOMPARE(options->delivery.window, 1);
+    QCOMPARE(options->delivery.responseTimeout, std::chrono::seconds(10));
+    QCOMPARE(options->delivery.resends, 0);
+    QVERIFY(!options->delivery.queueWhileDisconnected);
+    QCOMPARE(options->characterSet, CharacterSet::latin1);
+    QCOMPARE(options->stagger, std::chrono::milliseconds(200));
+
+    options = CliOptions::parse(
+        withProgram({"run", "--target", "127.0.0.1:2575", "--in-flight", "0", "--stagger", "1",
+                     "--queue-while-disconnected", "--response-timeout", "0", "--resends", "3",
+                     "--encoding", "utf-8", "--patients", "25000"}),
+        &error);
+    QVERIFY2(options, qPrintable(error));
+    QCOMPARE(options->delivery.window, 0);
+    QCOMPARE(options->stagger, std::chrono::milliseconds(1));
+    QVERIFY(options->delivery.queueWhileDisconnected);
+    QCOMPARE(options->delivery.responseTimeout, std::chrono::milliseconds(0));
+    QCOMPARE(options->delivery.resends, 3);
+    QCOMPARE(options->characterSet, CharacterSet::utf8);
+    QCOMPARE(options->patients, 25000);
+
+    options
+        = CliOptions::parse(withProgram({"send", "--target", "127.0.0.1:2575", "--count", "5",
+                                         "--response-timeout", "2", "--encoding", "ISO-8859-1"}),
+                            &error);
+    QVERIFY2(options, qPrintable(error));
+    QCOMPARE(options->delivery.responseTimeout, std::chrono::seconds(2));
+    QCOMPARE(options->characterSet, CharacterSet::latin1);
+}
+
 void TstCliOptions::help_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -140,6 +178,16 @@ void TstCliOptions::refused_data()
     QTest::newRow("timeout 0") << send + QStringList {"--timeout", "0"} << "--timeout needs";
     QTest::newRow("unknown kind") << send + QStringList {"--kind", "pump"} << "--kind needs";
     QTest::newRow("missing value") << QStringList {"run", "--target"} << "Missing value";
+    QTest::newRow("response timeout above an hour")
+        << run + QStringList {"--response-timeout", "3601"} << "--response-timeout needs";
+    QTest::newRow("negative resends")
+        << send + QStringList {"--resends", "-1"} << "--resends needs";
+    QTest::newRow("unknown encoding") << send + QStringList {"--encoding", "EBCDIC"}
+                                      << "--encoding needs ISO-8859-1 or UTF-8, not 'EBCDIC'";
+    QTest::newRow("in-flight is a run option")
+        << send + QStringList {"--in-flight", "2"} << "Unknown option 'in-flight'";
+    QTest::newRow("stagger above a minute")
+        << run + QStringList {"--stagger", "60001"} << "--stagger needs";
     QTest::newRow("positional") << run + QStringList {"now"} << "unexpected argument 'now'";
     QTest::newRow("port outside 1 to 65535")
         << QStringList {"run", "--target", "h:99999"}

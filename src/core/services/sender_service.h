@@ -27,6 +27,10 @@ struct DeviceMessage;
 struct DeliveryOptions
 {
     static constexpr std::chrono::milliseconds defaultResponseTimeout {10000};
+    // The largest values the settings and the command line take.
+    static constexpr std::chrono::seconds mostResponseTimeout {3600};
+    static constexpr int mostResends = 100;
+    static constexpr int mostWindow = 1000000;
 
     // A message without a reply after this long has timed out; 0: never.
     std::chrono::milliseconds responseTimeout = defaultResponseTimeout;

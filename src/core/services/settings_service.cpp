@@ -5,6 +5,7 @@
 
 #include <QSettings>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -69,6 +70,16 @@ QString SettingsService::keyText(Key key)
         return QStringLiteral("wait_ack");
     case Key::patientsData:
         return QStringLiteral("patients_data");
+    case Key::responseTimeout:
+        return QStringLiteral("response_timeout");
+    case Key::resendCount:
+        return QStringLiteral("resend_count");
+    case Key::messagesInFlight:
+        return QStringLiteral("messages_in_flight");
+    case Key::queueWhileDisconnected:
+        return QStringLiteral("queue_while_disconnected");
+    case Key::encoding:
+        return QStringLiteral("encoding");
     }
     Q_UNREACHABLE();
     return {};
@@ -148,16 +159,88 @@ Transport SettingsService::getProtocol()
     return transport.value_or(Transport::tcp);
 }
 
+std::optional<bool> SettingsService::_readBoolean(Key key, bool defaultValue)
+{
+    const QString defaultText = defaultValue ? QStringLiteral("true") : QStringLiteral("false");
+    const std::optional<QString> stored = _readText(key, defaultText);
+    if (!stored)
+        return std::nullopt;
+    const std::optional<bool> value = parseBoolean(*stored);
+    if (!value)
+        _reportUnusable(key, *stored, QStringLiteral("true, false, 1 or 0"), defaultText);
+    return value;
+}
+
+qint64 SettingsService::_readInteger(Key key, qint64 defaultValue, qint64 least, qint64 most,
+                                     const QString &unit)
+{
+    const QString defaultText = QString::number(defaultValue);
+    const std::optional<QString> stored = _readText(key, defaultText);
+    if (!stored)
+        return defaultValue;
+    const std::optional<qint64> value = parseInteger(*stored);
+    if (!value || *value < least || *value > most) {
+        _reportUnusable(key, *stored,
+                        QStringLiteral("a whole number of ") % unit % QStringLiteral(" from ")
+                            % QString::number(least) % QStringLiteral(" to ")
+                            % QString::number(most),
+                        defaultText);
+        return defaultValue;
+    }
+    return *value;
+}
+
 bool SettingsService::getWaitAck()
 {
-    const QString defaultText = QStringLiteral("true");
-    const std::optional<QString> stored = _readText(Key::waitAck, defaultText);
+    return _readBoolean(Key::waitAck, true).value_or(true);
+}
+
+std::chrono::seconds SettingsService::getResponseTimeout()
+{
+    const DeliverySettings defaults;
+    return std::chrono::seconds(_readInteger(Key::responseTimeout, defaults.responseTimeout.count(),
+                                             0, DeliveryOptions::mostResponseTimeout.count(),
+                                             QStringLiteral("seconds")));
+}
+
+int SettingsService::getResendCount()
+{
+    return int(_readInteger(Key::resendCount, DeliverySettings().resends, 0,
+                            DeliveryOptions::mostResends, QStringLiteral("resends")));
+}
+
+int SettingsService::getMessagesInFlight()
+{
+    return int(_readInteger(Key::messagesInFlight, DeliverySettings().messagesInFlight, 0,
+                            DeliveryOptions::mostWindow, QStringLiteral("messages")));
+}
+
+bool SettingsService::getQueueWhileDisconnected()
+{
+    return _readBoolean(Key::queueWhileDisconnected, false).value_or(false);
+}
+
+CharacterSet SettingsService::getEncoding()
+{
+    const QString defaultText = hl7::characterSetName(CharacterSet::latin1);
+    const std::optional<QString> stored = _readText(Key::encoding, defaultText);
     if (!stored)
-        return true;
-    const std::optional<bool> waitAck = parseBoolean(*stored);
-    if (!waitAck)
-        _reportUnusable(Key::waitAck, *stored, QStringLiteral("true, false, 1 or 0"), defaultText);
-    return waitAck.value_or(true);
+        return CharacterSet::latin1;
+    const std::optional<CharacterSet> set = hl7::characterSetFromName(stored->trimmed());
+    if (!set)
+        _reportUnusable(Key::encoding, *stored, QStringLiteral("ISO-8859-1 or UTF-8"), defaultText);
+    return set.value_or(CharacterSet::latin1);
+}
+
+DeliverySettings SettingsService::delivery()
+{
+    DeliverySettings delivery;
+    delivery.responseTimeout = getResponseTimeout();
+    delivery.resends = getResendCount();
+    delivery.messagesInFlight = getMessagesInFlight();
+    delivery.queueWhileDisconnected = getQueueWhileDisconnected();
+    delivery.encoding = getEncoding();
+    return delivery;
 }
 
 QString SettingsService::getPatientsData()
@@ -211,6 +294,28 @@ void SettingsService::saveWaitAck(bool waitAck)
 void SettingsService::savePatientsData(const QString &document)
 {
     _write(Key::patientsData, document);
+}
+
+void SettingsService::saveDelivery(const DeliverySettings &delivery)
+{
+    _write(Key::responseTimeout,
+           qint64(std::clamp<qint64>(delivery.responseTimeout.count(), 0,
+                                     DeliveryOptions::mostResponseTimeout.count())));
+    _write(Key::resendCount, qint64(std::clamp(delivery.resends, 0, DeliveryOptions::mostResends)));
+    _write(Key::messagesInFlight,
+           qint64(std::clamp(delivery.messagesInFlight, 0, DeliveryOptions::mostWindow)));
+    _write(Key::queueWhileDisconnected, delivery.queueWhileDisconnected);
+    _write(Key::encoding, hl7::characterSetName(delivery.encoding));
+}
+
+DeliveryOptions DeliverySettings::options() const
+{
+    DeliveryOptions options;
+    options.responseTimeout = responseTimeout;
+    options.resends = resends;
+    options.window = messagesInFlight;
+    options.queueWhileDisconnected = queueWhileDisconnected;
+    return options;
 }
 
 void SettingsService::saveTarget(const ConnectionTarget &target)

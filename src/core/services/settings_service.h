@@ -1,27 +1,60 @@
 #pragma once
 
 #include "connection_target.h"
+#include "hl7/hl7_text.h"
+#include "sender_service.h"
 
 #include <QHash>
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 class QSettings;
 class QVariant;
 
-// The program's settings in the preferences store: the connection target and the saved patient
-// list. One instance serves the whole program; every view observes changed() instead of asking
-// the others to reload. Every write is flushed at once. Reading is strict: a stored value of the
-// wrong shape gives the key's default and one diagnostic line, never a silent default.
+// How messages are delivered, as the settings page shows it; a START ALL applies it.
+struct DeliverySettings
+{
+    std::chrono::seconds responseTimeout
+        = std::chrono::duration_cast<std::chrono::seconds>(DeliveryOptions::defaultResponseTimeout);
+    int resends = 0;
+    // Messages awaiting a reply at once; 0: no limit.
+    int messagesInFlight = 1;
+    bool queueWhileDisconnected = false;
+    CharacterSet encoding = CharacterSet::latin1;
+
+    // The sender's options: these settings over the defaults.
+    DeliveryOptions options() const;
+    bool operator==(const DeliverySettings &other) const = default;
+};
+
+// The program's settings in the preferences store: the connection target, how messages are
+// delivered and the saved patient list. One instance serves the whole program; every view observes
+// changed() instead of asking the others to reload. Every write is flushed at once. Reading is
+// strict: a stored value of the wrong shape gives the key's default and one diagnostic line, never
+// a silent default.
 class SettingsService final : public QObject
 {
     Q_OBJECT
 
 public:
-    // The keys, stored as "target_ip", "target_port", "protocol", "wait_ack", "patients_data".
-    enum class Key { targetIp, targetPort, protocol, waitAck, patientsData };
+    // The keys, stored as "target_ip", "target_port", "protocol", "wait_ack", "patients_data",
+    // "response_timeout", "resend_count", "messages_in_flight", "queue_while_disconnected" and
+    // "encoding". A store without the delivery keys reads as the defaults.
+    enum class Key {
+        targetIp,
+        targetPort,
+        protocol,
+        waitAck,
+        patientsData,
+        responseTimeout,
+        resendCount,
+        messagesInFlight,
+        queueWhileDisconnected,
+        encoding
+    };
     Q_ENUM(Key)
 
     // Empty path: the path given to setDefaultSettingsFilePath, or when that is empty the
@@ -39,6 +72,13 @@ public:
     QString getPatientsData();
     // The four connection settings as one target.
     ConnectionTarget target();
+    std::chrono::seconds getResponseTimeout();
+    int getResendCount();
+    int getMessagesInFlight();
+    bool getQueueWhileDisconnected();
+    CharacterSet getEncoding();
+    // The five delivery settings together.
+    DeliverySettings delivery();
 
     void saveIp(const QString &ip);
     void savePort(quint16 port);
@@ -47,6 +87,8 @@ public:
     void savePatientsData(const QString &document);
     // Writes the four connection keys in the order ip, port, protocol, wait-for-ACK.
     void saveTarget(const ConnectionTarget &target);
+    // Writes the five delivery keys; values outside their ranges are brought inside.
+    void saveDelivery(const DeliverySettings &delivery);
 
     // The store used by every service created with an empty path (empty = the platform store).
     static void setDefaultSettingsFilePath(const QString &path);
@@ -62,6 +104,9 @@ private:
     void _reportUnusable(Key key, const QString &stored, const QString &expected,
                          const QString &defaultText);
     void _write(Key key, const QVariant &value);
+    std::optional<bool> _readBoolean(Key key, bool defaultValue);
+    qint64 _readInteger(Key key, qint64 defaultValue, qint64 least, qint64 most,
+                        const QString &unit);
 
     QString _settingsFilePath;
     std::unique_ptr<QSettings> prefs;

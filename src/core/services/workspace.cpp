@@ -41,6 +41,10 @@ void Workspace::startAll(const ConnectionTarget &target)
     const quint64 attempt = ++_connectAttempt;
     _isConnecting = true;
     _settings->saveTarget(target);
+    // Like every other switch, the delivery settings count from a start.
+    const DeliverySettings delivery = _settings->delivery();
+    _simulation->setDeliveryOptions(delivery.options());
+    _simulation->setCharacterSet(delivery.encoding);
     Q_EMIT stateChanged();
 
     _simulation->connect(target, [this, attempt](const Result<> &result) {

@@ -77,8 +77,27 @@ ControlPanel::ControlPanel(QWidget *parent) : QFrame(parent)
     _ackReceived
         = _buildStat(stats, QStringLiteral("ackReceived"), QStringLiteral("statAckReceived"));
     _failed = _buildStat(stats, QStringLiteral("failed"), QStringLiteral("statFailed"));
+    // What the failures were, under their total; unanswered and timed out are both messages
+    // whose reply never came, so they share one name.
+    _buildDetail(stats, QStringLiteral("rejected"), QStringLiteral("statRejected"),
+                 [](const DeliveryCounts &c) { return c.rejected; });
+    _buildDetail(stats, QStringLiteral("unanswered"), QStringLiteral("statUnanswered"),
+                 [](const DeliveryCounts &c) { return c.unanswered + c.timedOut; });
+    _buildDetail(stats, QStringLiteral("unreadable"), QStringLiteral("statUnreadable"),
+                 [](const DeliveryCounts &c) { return c.unreadable; });
+    _buildDetail(stats, QStringLiteral("sendErrors"), QStringLiteral("statSendErrors"),
+                 [](const DeliveryCounts &c) { return c.sendErrors; });
+    _buildDetail(stats, QStringLiteral("dropped"), QStringLiteral("statDropped"),
+                 [](const DeliveryCounts &c) { return c.dropped; });
     _successRate
         = _buildStat(stats, QStringLiteral("successRate"), QStringLiteral("statSuccessRate"));
+    // The gaps and the replies that credited nothing.
+    _buildDetail(stats, QStringLiteral("skipped"), QStringLiteral("statSkipped"),
+                 [](const DeliveryCounts &c) { return c.skipped; });
+    _buildDetail(stats, QStringLiteral("unmatchedReplies"), QStringLiteral("statUnmatchedReplies"),
+                 [](const DeliveryCounts &c) { return c.unmatchedReplies; });
+    _buildDetail(stats, QStringLiteral("lateReplies"), QStringLiteral("statLateReplies"),
+                 [](const DeliveryCounts &c) { return c.lateReplies; });
     _activePatients
         = _buildStat(stats, QStringLiteral("activePatients"), QStringLiteral("statActivePatients"));
     _activeDevices
@@ -120,6 +139,31 @@ QLabel *ControlPanel::_buildStat(QVBoxLayout *column, const QString &key, const 
     return value;
 }
 
+void ControlPanel::_buildDetail(QVBoxLayout *column, const QString &key, const QString &objectName,
+                                qint64 (*figure)(const DeliveryCounts &))
+{
+    auto *row = new QWidget(this);
+    row->setObjectName(objectName % u"Row");
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(16, 0, 0, 0);
+    layout->setSpacing(8);
+    auto *label = new QLabel(AppLocalizations::of(this).translate(key) % u':', row);
+    label->setObjectName(objectName % u"Label");
+    label->setFont(theme::font(12));
+    theme::setTextColor(label, theme::grey());
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    layout->addWidget(label, 1);
+    auto *value = new QLabel(row);
+    value->setObjectName(objectName);
+    value->setFont(theme::font(12, true));
+    theme::setTextColor(value, theme::grey());
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(value);
+    row->hide();
+    column->addWidget(row);
+    _details.push_back({row, value, figure});
+}
+
 QString ControlPanel::successRateText(qint64 awaited, qint64 acknowledged)
 {
     if (awaited <= 0)
@@ -150,4 +194,10 @@ void ControlPanel::showState(const State &state)
     setTextIfChanged(_activeDevices,
                      QString::number(state.activeDevices) % u'/'
                          % QString::number(state.deviceCount));
+    for (const Detail &detail : _details) {
+        const qint64 figure = detail.figure(totals);
+        setTextIfChanged(detail.value, QString::number(figure));
+        if (detail.row->isVisibleTo(this) != (figure != 0))
+            detail.row->setVisible(figure != 0);
+    }
 }

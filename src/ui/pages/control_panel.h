@@ -5,12 +5,16 @@
 #include <QFrame>
 #include <QString>
 
+#include <vector>
+
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
 
-// The right quarter of the home page: START ALL, STOP ALL, RESET ALL and the statistics. It holds
-// no state of its own; the page shows its state through showState.
+// The right quarter of the home page: START ALL, STOP ALL, RESET ALL and the statistics, with the
+// failures by kind, the sends skipped while disconnected and the replies that credited nothing
+// shown when they happen. It holds no state of its own; the page shows its state through
+// showState.
 class ControlPanel final : public QFrame
 {
     Q_OBJECT
@@ -46,6 +50,15 @@ Q_SIGNALS:
 private:
     QPushButton *_buildButton(const QString &key, const QString &objectName);
     QLabel *_buildStat(QVBoxLayout *column, const QString &key, const QString &objectName);
+    // A smaller row that shows only while its figure is not zero.
+    struct Detail
+    {
+        QWidget *row;
+        QLabel *value;
+        qint64 (*figure)(const DeliveryCounts &);
+    };
+    void _buildDetail(QVBoxLayout *column, const QString &key, const QString &objectName,
+                      qint64 (*figure)(const DeliveryCounts &));
 
     QPushButton *_startAllButton;
     QPushButton *_stopAllButton;
@@ -56,4 +69,5 @@ private:
     QLabel *_successRate;
     QLabel *_activePatients;
     QLabel *_activeDevices;
+    std::vector<Detail> _details;
 };

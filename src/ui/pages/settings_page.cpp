@@ -1,6 +1,7 @@
 #include "pages/settings_page.h"
 
 #include "app/theme.h"
+#include "integer_text.h"
 #include "l10n/app_localizations.h"
 #include "services/settings_service.h"
 #include "services/workspace.h"
@@ -26,7 +27,7 @@ SettingsPage::SettingsPage(Workspace &workspace, QWidget *parent)
 {
     setObjectName(QStringLiteral("settingsPage"));
     _buildForm();
-    _loadSettings(ipField | portField | protocolField | waitAckField);
+    _loadSettings(allFields);
     QObject::connect(&_workspace.settings(), &SettingsService::changed, this,
                      [this](SettingsService::Key key) {
                          switch (key) {
@@ -41,6 +42,21 @@ SettingsPage::SettingsPage(Workspace &workspace, QWidget *parent)
                              break;
                          case SettingsService::Key::waitAck:
                              _loadSettings(waitAckField);
+                             break;
+                         case SettingsService::Key::responseTimeout:
+                             _loadSettings(responseTimeoutField);
+                             break;
+                         case SettingsService::Key::resendCount:
+                             _loadSettings(resendsField);
+                             break;
+                         case SettingsService::Key::messagesInFlight:
+                             _loadSettings(inFlightField);
+                             break;
+                         case SettingsService::Key::queueWhileDisconnected:
+                             _loadSettings(queueField);
+                             break;
+                         case SettingsService::Key::encoding:
+                             _loadSettings(encodingField);
                              break;
                          case SettingsService::Key::patientsData:
                              break;
@@ -100,6 +116,48 @@ void SettingsPage::_buildForm()
         _edited |= waitAckField;
     });
     column->addWidget(_waitAckCheck);
+    column->addSpacing(16);
+
+    // How messages are delivered: the same settings as the command line's options.
+    auto *deliveryHeading = new QLabel(l10n.translate(QStringLiteral("delivery")), form);
+    deliveryHeading->setObjectName(QStringLiteral("settingsDeliveryHeading"));
+    deliveryHeading->setFont(theme::font(16, true));
+    column->addWidget(deliveryHeading);
+    column->addSpacing(12);
+
+    _responseTimeoutController
+        = _numberField(QStringLiteral("settingsResponseTimeoutField"), responseTimeoutField);
+    column->addWidget(new OutlinedField(l10n.translate(QStringLiteral("responseTimeout")),
+                                        _responseTimeoutController));
+    column->addSpacing(16);
+
+    _resendsController = _numberField(QStringLiteral("settingsResendsField"), resendsField);
+    column->addWidget(
+        new OutlinedField(l10n.translate(QStringLiteral("resendCount")), _resendsController));
+    column->addSpacing(16);
+
+    _inFlightController = _numberField(QStringLiteral("settingsInFlightField"), inFlightField);
+    column->addWidget(
+        new OutlinedField(l10n.translate(QStringLiteral("messagesInFlight")), _inFlightController));
+    column->addSpacing(16);
+
+    _encodingCombo = new QComboBox(form);
+    _encodingCombo->setObjectName(QStringLiteral("settingsEncodingCombo"));
+    for (const CharacterSet set : {CharacterSet::latin1, CharacterSet::utf8})
+        _encodingCombo->addItem(hl7::characterSetName(set), int(set));
+    _encodingCombo->setCursor(Qt::PointingHandCursor);
+    QObject::connect(_encodingCombo, &QComboBox::activated, this,
+                     [this] { _edited |= encodingField; });
+    column->addWidget(
+        new OutlinedField(l10n.translate(QStringLiteral("encoding")), _encodingCombo));
+    column->addSpacing(16);
+
+    _queueCheck = new QCheckBox(l10n.translate(QStringLiteral("queueWhileDisconnected")), form);
+    _queueCheck->setObjectName(QStringLiteral("settingsQueueCheck"));
+    _queueCheck->setCursor(Qt::PointingHandCursor);
+    _queueCheck->setMinimumHeight(48);
+    QObject::connect(_queueCheck, &QCheckBox::clicked, this, [this] { _edited |= queueField; });
+    column->addWidget(_queueCheck);
     column->addSpacing(24);
 
     _saveButton = new QPushButton(l10n.translate(QStringLiteral("save")), form);
@@ -133,6 +191,15 @@ void SettingsPage::_buildForm()
     layout->addWidget(scroll);
 }
 
+QLineEdit *SettingsPage::_numberField(const QString &objectName, Field field)
+{
+    auto *edit = new QLineEdit;
+    edit->setObjectName(objectName);
+    edit->setInputMethodHints(Qt::ImhPreferNumbers);
+    QObject::connect(edit, &QLineEdit::textEdited, this, [this, field] { _edited |= field; });
+    return edit;
+}
+
 void SettingsPage::_showProtocol()
 {
     _protocolCombo->setCurrentIndex(_protocolCombo->findData(int(_protocol)));
@@ -155,6 +222,51 @@ void SettingsPage::_loadSettings(int fields)
         _waitForAck = settings.getWaitAck();
         _waitAckCheck->setChecked(_waitForAck);
     }
+    if (fields & responseTimeoutField)
+        _responseTimeoutController->setText(QString::number(settings.getResponseTimeout().count()));
+    if (fields & resendsField)
+        _resendsController->setText(QString::number(settings.getResendCount()));
+    if (fields & inFlightField)
+        _inFlightController->setText(QString::number(settings.getMessagesInFlight()));
+    if (fields & queueField)
+        _queueCheck->setChecked(settings.getQueueWhileDisconnected());
+    if (fields & encodingField)
+        _encodingCombo->setCurrentIndex(_encodingCombo->findData(int(settings.getEncoding())));
+}
+
+Result<DeliverySettings> SettingsPage::_deliveryFromFields() const
+{
+    // A whole number within its range, or the reason it is not.
+    const auto number = [](const QLineEdit *field, const QString &name, qint64 most,
+                           const QString &unit) -> Result<qint64> {
+        const std::optional<qint64> value = parseInteger(field->text());
+        if (!value || *value < 0 || *value > most)
+            return Result<qint64>::failure(name % QStringLiteral(": enter a whole number of ")
+                                           % unit % QStringLiteral(" from 0 to ")
+                                           % QString::number(most));
+        return *value;
+    };
+    const Result<qint64> timeout
+        = number(_responseTimeoutController, QStringLiteral("Response timeout"),
+                 DeliveryOptions::mostResponseTimeout.count(), QStringLiteral("seconds"));
+    if (!timeout)
+        return Result<DeliverySettings>::failure(timeout.reason());
+    const Result<qint64> resends = number(_resendsController, QStringLiteral("Resends"),
+                                          DeliveryOptions::mostResends, QStringLiteral("resends"));
+    if (!resends)
+        return Result<DeliverySettings>::failure(resends.reason());
+    const Result<qint64> inFlight
+        = number(_inFlightController, QStringLiteral("Messages in flight"),
+                 DeliveryOptions::mostWindow, QStringLiteral("messages"));
+    if (!inFlight)
+        return Result<DeliverySettings>::failure(inFlight.reason());
+    DeliverySettings delivery;
+    delivery.responseTimeout = std::chrono::seconds(timeout.value());
+    delivery.resends = int(resends.value());
+    delivery.messagesInFlight = int(inFlight.value());
+    delivery.queueWhileDisconnected = _queueCheck->isChecked();
+    delivery.encoding = CharacterSet(_encodingCombo->currentData().toInt());
+    return delivery;
 }
 
 void SettingsPage::_saveSettings()
@@ -167,10 +279,16 @@ void SettingsPage::_saveSettings()
         NoticeBar::showNotice(this, target.reason(), theme::noticeRed(), refusedNoticeMs);
         return;
     }
+    const Result<DeliverySettings> delivery = _deliveryFromFields();
+    if (!delivery) {
+        NoticeBar::showNotice(this, delivery.reason(), theme::noticeRed(), refusedNoticeMs);
+        return;
+    }
     _edited = 0;
     _workspace.settings().saveTarget(target.value());
+    _workspace.settings().saveDelivery(delivery.value());
     // The form shows what was stored, a port text that stood for the default port included.
-    _loadSettings(ipField | portField | protocolField | waitAckField);
+    _loadSettings(allFields);
 
     NoticeBar::showNotice(this, AppLocalizations::of(this).translate(QStringLiteral("save")));
 }
@@ -179,7 +297,9 @@ void SettingsPage::_showLock()
 {
     const bool locked = _workspace.isTargetLocked();
     for (QWidget *control : std::initializer_list<QWidget *> {
-             _ipController, _portController, _protocolCombo, _waitAckCheck, _saveButton})
+             _ipController, _portController, _protocolCombo, _waitAckCheck,
+             _responseTimeoutController, _resendsController, _inFlightController, _encodingCombo,
+             _queueCheck, _saveButton})
         control->setEnabled(!locked);
     _lockHint->setVisible(locked);
 }

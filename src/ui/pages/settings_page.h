@@ -1,6 +1,8 @@
 #pragma once
 
+#include "result.h"
 #include "services/connection_target.h"
+#include "services/settings_service.h"
 
 #include <QWidget>
 
@@ -11,9 +13,9 @@ class QLineEdit;
 class QPushButton;
 class Workspace;
 
-// The second tab: the four connection settings in a form, written to the store on Save. The form
-// keeps the user's unsaved edits; a field without one follows the store, whoever changed it.
-// While a run uses the target the form is locked.
+// The second tab: the four connection settings and the five delivery settings in a form, written
+// to the store on Save. The form keeps the user's unsaved edits; a field without one follows the
+// store, whoever changed it. While a run uses the target the form is locked.
 class SettingsPage final : public QWidget
 {
     Q_OBJECT
@@ -24,13 +26,26 @@ public:
 
 private:
     // The fields, for the edits the user has not saved yet.
-    enum Field { ipField = 1, portField = 2, protocolField = 4, waitAckField = 8 };
+    enum Field {
+        ipField = 1,
+        portField = 2,
+        protocolField = 4,
+        waitAckField = 8,
+        responseTimeoutField = 16,
+        resendsField = 32,
+        inFlightField = 64,
+        queueField = 128,
+        encodingField = 256,
+        allFields = 511
+    };
 
     void _buildForm();
     void _loadSettings(int fields);
     void _saveSettings();
     void _showProtocol();
     void _showLock();
+    QLineEdit *_numberField(const QString &objectName, Field field);
+    Result<DeliverySettings> _deliveryFromFields() const;
 
     Workspace &_workspace;
     QLineEdit *_ipController = nullptr;
@@ -43,4 +58,10 @@ private:
     QCheckBox *_waitAckCheck = nullptr;
     QPushButton *_saveButton = nullptr;
     QLabel *_lockHint = nullptr;
+
+    QLineEdit *_responseTimeoutController = nullptr;
+    QLineEdit *_resendsController = nullptr;
+    QLineEdit *_inFlightController = nullptr;
+    QCheckBox *_queueCheck = nullptr;
+    QComboBox *_encodingCombo = nullptr;
 };

@@ -139,6 +139,21 @@ void TestAppLocalizations::englishColumn_data()
         {"language", u"Language"_s},
         {"contactForPro", u"Contact us for the Pro version"_s},
         {"targetLocked", u"Stop the simulation to change the target"_s},
+        {"delivery", u"Delivery"_s},
+        {"responseTimeout", u"Response timeout (s)"_s},
+        {"resendCount", u"Resends"_s},
+        {"messagesInFlight", u"Messages in flight"_s},
+        {"queueWhileDisconnected", u"Queue while disconnected"_s},
+        {"encoding", u"Encoding"_s},
+        {"rejected", u"Rejected"_s},
+        {"unanswered", u"Unanswered"_s},
+        {"timedOut", u"Timed out"_s},
+        {"unreadable", u"Unreadable"_s},
+        {"sendErrors", u"Send errors"_s},
+        {"dropped", u"Dropped"_s},
+        {"skipped", u"Skipped"_s},
+        {"unmatchedReplies", u"Unmatched replies"_s},
+        {"lateReplies", u"Late replies"_s},
     };
     int position = 0;
     for (const auto &[key, text] : rows) {
@@ -155,7 +170,7 @@ void TestAppLocalizations::englishColumn()
 
     const AppLocalizations::Column *english = findColumn(u"en"_s);
     QVERIFY(english);
-    QCOMPARE(english->size(), std::size_t(45));
+    QCOMPARE(english->size(), std::size_t(60));
     QCOMPARE(english->at(std::size_t(position)).first, key);
     QCOMPARE(english->at(std::size_t(position)).second, text);
     QCOMPARE(AppLocalizations(u"en"_s).translate(key), text);

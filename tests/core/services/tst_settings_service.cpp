@@ -33,6 +33,9 @@ private Q_SLOTS:
     void handEditedStore();
     void eachUnusableValueIsSaidOnce();
     void changedFollowsWhatTheStoreHolds();
+    void deliverySettings_data();
+    void deliverySettings();
+    void deliveryRoundTrip();
 
 private:
     QString storePath() const { return _dir->filePath(QStringLiteral("store.ini")); }
@@ -70,6 +73,11 @@ void TstSettingsService::freshStoreGivesDefaults()
     QCOMPARE(service.getProtocol(), Transport::tcp);
     QCOMPARE(service.getWaitAck(), true);
     QCOMPARE(service.getPatientsData(), QString());
+    // A store of an earlier version, without the delivery keys, delivers as before.
+    QCOMPARE(service.delivery(), DeliverySettings());
+    QCOMPARE(service.delivery().responseTimeout, std::chrono::seconds(10));
+    QCOMPARE(service.delivery().messagesInFlight, 1);
+    QCOMPARE(service.delivery().encoding, CharacterSet::latin1);
 }
 
 void TstSettingsService::twoServicesShareTheStore()
@@ -337,6 +345,97 @@ void TstSettingsService::changedFollowsWhatTheStoreHolds()
     QVERIFY(changed.isEmpty());
     service.savePort(7002);
     QCOMPARE(changed.size(), 1);
+}
+
+// Hand-edited delivery keys: what is read, and the one line that says why a value was not used.
+void TstSettingsService::deliverySettings_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("field"); // which figure of DeliverySettings the row is about
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<QString>("diagnostic");
+
+    QTest::newRow("timeout") << QByteArray("response_timeout=30") << "timeout" << qint64(30)
+                             << QString();
+    QTest::newRow("timeout 0: none")
+        << QByteArray("response_timeout=0") << "timeout" << qint64(0) << QString();
+    QTest::newRow("timeout above an hour")
+        << QByteArray("response_timeout=3601") << "timeout" << qint64(10)
+        << R"(Stored response_timeout "3601" is not a whole number of seconds from 0 to 3600; using 10)";
+    QTest::newRow("timeout in words")
+        << QByteArray("response_timeout=ten") << "timeout" << qint64(10)
+        << R"(Stored response_timeout "ten" is not a whole number of seconds from 0 to 3600; using 10)";
+    QTest::newRow("resends") << QByteArray("resend_count=3") << "resends" << qint64(3) << QString();
+    QTest::newRow("resends negative")
+        << QByteArray("resend_count=-1") << "resends" << qint64(0)
+        << R"(Stored resend_count "-1" is not a whole number of resends from 0 to 100; using 0)";
+    QTest::newRow("in flight") << QByteArray("messages_in_flight=8") << "inFlight" << qint64(8)
+                               << QString();
+    QTest::newRow("in flight 0: no limit")
+        << QByteArray("messages_in_flight=0") << "inFlight" << qint64(0) << QString();
+    QTest::newRow("in flight too many")
+        << QByteArray("messages_in_flight=99999999") << "inFlight" << qint64(1)
+        << R"(Stored messages_in_flight "99999999" is not a whole number of messages from 0 to 1000000; using 1)";
+    QTest::newRow("queue") << QByteArray("queue_while_disconnected=true") << "queue" << qint64(1)
+                           << QString();
+    QTest::newRow("queue maybe")
+        << QByteArray("queue_while_disconnected=maybe") << "queue" << qint64(0)
+        << R"(Stored queue_while_disconnected "maybe" is not true, false, 1 or 0; using false)";
+    QTest::newRow("encoding UTF-8")
+        << QByteArray("encoding=UTF-8") << "encoding" << qint64(CharacterSet::utf8) << QString();
+    QTest::newRow("encoding utf8")
+        << QByteArray("encoding=utf8") << "encoding" << qint64(CharacterSet::utf8) << QString();
+    QTest::newRow("encoding ASCII")
+        << QByteArray("encoding=ASCII") << "encoding" << qint64(CharacterSet::latin1)
+        << R"(Stored encoding "ASCII" is not ISO-8859-1 or UTF-8; using ISO-8859-1)";
+}
+
+void TstSettingsService::deliverySettings()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, field);
+    QFETCH(qint64, value);
+    QFETCH(QString, diagnostic);
+    {
+        QFile file(storePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\n" + line + '\n');
+    }
+    DiagnosticsCapture lines;
+    SettingsService service(storePath());
+    const DeliverySettings delivery = service.delivery();
+    const QHash<QString, qint64> figures {
+        {QStringLiteral("timeout"), delivery.responseTimeout.count()},
+        {QStringLiteral("resends"), delivery.resends},
+        {QStringLiteral("inFlight"), delivery.messagesInFlight},
+        {QStringLiteral("queue"), delivery.queueWhileDisconnected},
+        {QStringLiteral("encoding"), qint64(delivery.encoding)}};
+    QCOMPARE(figures.value(field), value);
+    QCOMPARE(lines.lines(), diagnostic.isEmpty() ? QStringList() : QStringList {diagnostic});
+    // The sender gets the same figures.
+    const DeliveryOptions options = delivery.options();
+    QCOMPARE(options.responseTimeout, delivery.responseTimeout);
+    QCOMPARE(options.resends, delivery.resends);
+    QCOMPARE(options.window, delivery.messagesInFlight);
+    QCOMPARE(options.queueWhileDisconnected, delivery.queueWhileDisconnected);
+}
+
+void TstSettingsService::deliveryRoundTrip()
+{
+    DeliverySettings delivery;
+    delivery.responseTimeout = std::chrono::seconds(45);
+    delivery.resends = 2;
+    delivery.messagesInFlight = 0;
+    delivery.queueWhileDisconnected = true;
+    delivery.encoding = CharacterSet::utf8;
+    SettingsService(storePath()).saveDelivery(delivery);
+    DiagnosticsCapture lines;
+    QCOMPARE(SettingsService(storePath()).delivery(), delivery);
+    QVERIFY(lines.lines().isEmpty());
+    // The store speaks the same names as the command line.
+    QFile file(storePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("encoding=UTF-8"));
 }
 
 QTEST_GUILESS_MAIN(TstSettingsService)

@@ -125,6 +125,7 @@ private Q_SLOTS:
     void successRateText_data();
     void successRateText();
     void failedAndAckFollowTheReplies();
+    void skippedSendsShowTheGap();
     void resetAllWhileRunning();
     void activeCountsFollowTheSwitches();
     void switchesWhileRunning();
@@ -879,6 +880,36 @@ void TstHomePage::failedAndAckFollowTheReplies()
     QCOMPARE(text(QStringLiteral("statSuccessRate")),
              ControlPanel::successRateText(totals.awaited(), totals.acknowledged));
     QVERIFY(text(QStringLiteral("statSuccessRate")) != QStringLiteral("100.0%"));
+    // Under the total, what the failures were; figures that stayed zero take no room.
+    QVERIFY(find<QWidget>(QStringLiteral("statRejectedRow"))->isVisible());
+    QCOMPARE(text(QStringLiteral("statRejected")), QString::number(totals.rejected));
+    QCOMPARE(text(QStringLiteral("statRejectedLabel")), QStringLiteral("Rejected:"));
+    for (const char *hidden :
+         {"statUnansweredRow", "statUnreadableRow", "statSendErrorsRow", "statDroppedRow",
+          "statSkippedRow", "statUnmatchedRepliesRow", "statLateRepliesRow"})
+        QVERIFY2(!find<QWidget>(QLatin1StringView(hidden))->isVisible(), hidden);
+}
+
+void TstHomePage::skippedSendsShowTheGap()
+{
+    // The peer goes away for good: while disconnected, every send that falls due is skipped.
+    MllpTestServer server;
+    server.setResponder(MllpTestServer::replyWith("AA"));
+    QVERIFY(server.listen());
+    createPage();
+    simulation().setIntervalSecond(20ms);
+    startAgainst(server);
+    QTRY_VERIFY(simulation().totals().acknowledged >= 1);
+    server.stopListening();
+    server.closeClients();
+    QTRY_VERIFY_WITH_TIMEOUT(find<QWidget>(QStringLiteral("statSkippedRow"))->isVisible(), 3000);
+    QCOMPARE(text(QStringLiteral("statSkippedLabel")), QStringLiteral("Skipped:"));
+    QTRY_VERIFY(text(QStringLiteral("statSkipped")).toInt() >= 2);
+    click(QStringLiteral("stopAllButton"));
+    QCOMPARE(text(QStringLiteral("statSkipped")), QString::number(simulation().totals().skipped));
+    // Skipped sends built nothing and are no failures.
+    QCOMPARE(text(QStringLiteral("statFailed")), QString::number(simulation().totals().failed()));
+    QCOMPARE(simulation().totals().failed(), simulation().totals().unanswered);
 }
 
 void TstHomePage::resetAllWhileRunning()

@@ -3,6 +3,7 @@
 #include "page_test_scope.h"
 #include "pages/settings_page.h"
 #include "services/settings_service.h"
+#include "services/simulation_service.h"
 #include "services/workspace.h"
 #include "widgets/notice_bar.h"
 
@@ -46,6 +47,11 @@ public:
     QComboBox *protocolCombo() const { return find<QComboBox>("settingsProtocolCombo"); }
     QCheckBox *waitAckCheck() const { return find<QCheckBox>("settingsWaitAckCheck"); }
     QPushButton *saveButton() const { return find<QPushButton>("settingsSaveButton"); }
+    QLineEdit *timeoutField() const { return find<QLineEdit>("settingsResponseTimeoutField"); }
+    QLineEdit *resendsField() const { return find<QLineEdit>("settingsResendsField"); }
+    QLineEdit *inFlightField() const { return find<QLineEdit>("settingsInFlightField"); }
+    QCheckBox *queueCheck() const { return find<QCheckBox>("settingsQueueCheck"); }
+    QComboBox *encodingCombo() const { return find<QComboBox>("settingsEncodingCombo"); }
 
     void replaceText(QLineEdit *field, const QString &text) const
     {
@@ -78,6 +84,9 @@ private Q_SLOTS:
     void eachSaveShowsItsOwnNotice();
     void followsTheStoreWhereNotEdited();
     void lockedWhileARunUsesTheTarget();
+    void deliveryFields_data();
+    void deliveryFields();
+    void deliveryCountsFromTheNextStart();
 
 private:
     QStringList storedKeys() const
@@ -96,6 +105,11 @@ void TestSettingsPage::emptyStoreShowsDefaults()
     QCOMPARE(host.portField()->text(), QStringLiteral("2575"));
     QCOMPARE(host.protocolCombo()->currentText(), QStringLiteral("TCP"));
     QVERIFY(host.waitAckCheck()->isChecked());
+    QCOMPARE(host.timeoutField()->text(), QStringLiteral("10"));
+    QCOMPARE(host.resendsField()->text(), QStringLiteral("0"));
+    QCOMPARE(host.inFlightField()->text(), QStringLiteral("1"));
+    QVERIFY(!host.queueCheck()->isChecked());
+    QCOMPARE(host.encodingCombo()->currentText(), QStringLiteral("ISO-8859-1"));
     QCOMPARE(host.saveButton()->text(), QStringLiteral("Save"));
     QVERIFY(host.saveButton()->isEnabled());
     QVERIFY(storedKeys().isEmpty());
@@ -126,7 +140,12 @@ void TestSettingsPage::saveStoresTheFormAsShown()
     QCOMPARE(store.value(QStringLiteral("target_port")).toLongLong(), 2575);
     QCOMPARE(store.value(QStringLiteral("protocol")).toString(), QStringLiteral("TCP"));
     QCOMPARE(store.value(QStringLiteral("wait_ack")).toBool(), true);
-    QCOMPARE(store.allKeys().size(), 4);
+    QCOMPARE(store.value(QStringLiteral("response_timeout")).toLongLong(), 10);
+    QCOMPARE(store.value(QStringLiteral("resend_count")).toLongLong(), 0);
+    QCOMPARE(store.value(QStringLiteral("messages_in_flight")).toLongLong(), 1);
+    QCOMPARE(store.value(QStringLiteral("queue_while_disconnected")).toBool(), false);
+    QCOMPARE(store.value(QStringLiteral("encoding")).toString(), QStringLiteral("ISO-8859-1"));
+    QCOMPARE(store.allKeys().size(), 9);
 }
 
 void TestSettingsPage::savePort_data()
@@ -214,7 +233,8 @@ void TestSettingsPage::saveShowsTheSaveNotice()
 
     QTest::mouseClick(host.saveButton(), Qt::LeftButton);
 
-    QCOMPARE(saved.size(), 4);
+    // The four connection keys and the five delivery keys.
+    QCOMPARE(saved.size(), 9);
     QVERIFY(host.bar->isVisible());
     QCOMPARE(noticeText->text(), QStringLiteral("Save"));
     // Shown for 4 s, shortened here a hundredfold.
@@ -273,9 +293,10 @@ void TestSettingsPage::lockedWhileARunUsesTheTarget()
     target.port = server.port();
     host.workspace.startAll(target);
     QTRY_VERIFY(host.workspace.isRunning());
-    for (QWidget *control :
-         std::initializer_list<QWidget *> {host.ipField(), host.portField(), host.protocolCombo(),
-                                           host.waitAckCheck(), host.saveButton()})
+    for (QWidget *control : std::initializer_list<QWidget *> {
+             host.ipField(), host.portField(), host.protocolCombo(), host.waitAckCheck(),
+             host.timeoutField(), host.resendsField(), host.inFlightField(), host.queueCheck(),
+             host.encodingCombo(), host.saveButton()})
         QVERIFY(!control->isEnabled());
     QVERIFY(hint->isVisible());
     QCOMPARE(hint->text(), QStringLiteral("Stop the simulation to change the target"));
@@ -287,6 +308,107 @@ void TestSettingsPage::lockedWhileARunUsesTheTarget()
     QVERIFY(host.saveButton()->isEnabled());
     QVERIFY(host.ipField()->isEnabled());
     QVERIFY(!hint->isVisible());
+}
+
+void TestSettingsPage::deliveryFields_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<qint64>("stored"); // -1: refused, nothing stored
+    QTest::addColumn<QString>("notice");
+
+    const QString timeoutRefused
+        = QStringLiteral("Response timeout: enter a whole number of seconds from 0 to 3600");
+    QTest::newRow("timeout") << "settingsResponseTimeoutField"
+                             << "30"
+                             << "response_timeout" << qint64(30) << "Save";
+    QTest::newRow("timeout 0: no limit") << "settingsResponseTimeoutField"
+                                         << "0"
+                                         << "response_timeout" << qint64(0) << "Save";
+    QTest::newRow("timeout above an hour") << "settingsResponseTimeoutField"
+                                           << "3601"
+                                           << "response_timeout" << qint64(-1) << timeoutRefused;
+    QTest::newRow("timeout in words") << "settingsResponseTimeoutField"
+                                      << "ten"
+                                      << "response_timeout" << qint64(-1) << timeoutRefused;
+    QTest::newRow("resends") << "settingsResendsField"
+                             << "2"
+                             << "resend_count" << qint64(2) << "Save";
+    QTest::newRow("resends too many")
+        << "settingsResendsField"
+        << "101"
+        << "resend_count" << qint64(-1) << "Resends: enter a whole number of resends from 0 to 100";
+    QTest::newRow("in flight, no limit") << "settingsInFlightField"
+                                         << " 0 "
+                                         << "messages_in_flight" << qint64(0) << "Save";
+    QTest::newRow("in flight negative")
+        << "settingsInFlightField"
+        << "-1"
+        << "messages_in_flight" << qint64(-1)
+        << "Messages in flight: enter a whole number of messages from 0 to 1000000";
+}
+
+void TestSettingsPage::deliveryFields()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, key);
+    QFETCH(qint64, stored);
+    QFETCH(QString, notice);
+
+    Host host;
+    host.replaceText(host.find<QLineEdit>(qPrintable(field)), typed);
+    QTest::mouseClick(host.saveButton(), Qt::LeftButton);
+    QCOMPARE(host.find<QLabel>("noticeText")->text(), notice);
+    if (stored < 0) {
+        // Nothing at all is stored, and the typing stays for the user to correct.
+        QVERIFY(storedKeys().isEmpty());
+        QCOMPARE(host.find<QLineEdit>(qPrintable(field))->text(), typed);
+        return;
+    }
+    QSettings store(_scope.settingsFilePath(), QSettings::IniFormat);
+    QCOMPARE(store.value(key).toLongLong(), stored);
+    QCOMPARE(host.find<QLineEdit>(qPrintable(field))->text(), QString::number(stored));
+}
+
+void TestSettingsPage::deliveryCountsFromTheNextStart()
+{
+    DiagnosticsCapture lines;
+    MllpTestServer server;
+    QVERIFY(server.listen());
+    Host host;
+    host.replaceText(host.inFlightField(), QStringLiteral("4"));
+    host.replaceText(host.resendsField(), QStringLiteral("2"));
+    host.replaceText(host.timeoutField(), QStringLiteral("30"));
+    QTest::mouseClick(host.queueCheck(), Qt::LeftButton, {},
+                      QPoint(40, host.queueCheck()->height() / 2));
+    host.encodingCombo()->setFocus();
+    QTest::keyClick(host.encodingCombo(), Qt::Key_Down);
+    QCOMPARE(host.encodingCombo()->currentText(), QStringLiteral("UTF-8"));
+    QTest::mouseClick(host.saveButton(), Qt::LeftButton);
+    QCOMPARE(SettingsService().getEncoding(), CharacterSet::utf8);
+
+    // Saved, yet not used before the next START ALL.
+    const SimulationService &simulation = host.workspace.simulation();
+    QCOMPARE(simulation.deliveryOptions().window, 1);
+    // A name that ISO-8859-1 cannot hold.
+    host.workspace.simulation().patient(0).name = QStringLiteral("\u0141ukasz Nowak");
+    ConnectionTarget target;
+    target.host = QStringLiteral("127.0.0.1");
+    target.port = server.port();
+    host.workspace.startAll(target);
+    QTRY_VERIFY(host.workspace.isRunning());
+    QCOMPARE(simulation.deliveryOptions().window, 4);
+    QCOMPARE(simulation.deliveryOptions().resends, 2);
+    QCOMPARE(simulation.deliveryOptions().responseTimeout, std::chrono::seconds(30));
+    QVERIFY(simulation.deliveryOptions().queueWhileDisconnected);
+    QCOMPARE(simulation.characterSet(), CharacterSet::utf8);
+    QTRY_VERIFY(!server.received().isEmpty());
+    const QByteArray payload = server.received().first().payload;
+    QCOMPARE(MllpTestServer::headerField(payload, 18), QByteArray("UNICODE UTF-8"));
+    QVERIFY(payload.contains("\xC5\x81ukasz"));
+    host.workspace.stopAll();
 }
 
 QTEST_MAIN(TestSettingsPage)
