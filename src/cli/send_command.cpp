@@ -28,7 +28,9 @@ SendCommand::SendCommand(const CliOptions &options, TimeScale timeScale, Console
 
     DeliveryOptions delivery = _options.delivery;
     delivery.window = int(std::min<qint64>(_options.window, std::numeric_limits<int>::max()));
-    delivery.responseTimeout = _timeScale.scaled(delivery.responseTimeout);
+    // 0 stands for no limit and stays so.
+    if (delivery.responseTimeout.count() > 0)
+        delivery.responseTimeout = _timeScale.scaled(delivery.responseTimeout);
     _sender->setDeliveryOptions(delivery);
 
     QObject::connect(_sender, &SenderService::connectionChanged, this,
@@ -53,7 +55,7 @@ SendCommand::SendCommand(const CliOptions &options, TimeScale timeScale, Console
         const std::chrono::nanoseconds quiet(_clock.nsecsElapsed() - _lastProgress);
         if (_phase != Phase::sending || quiet < _timeout)
             return;
-        _report.timedOut = true;
+        _report.gaveUp = true;
         _finish();
     });
     _progressTimer.setInterval(_timeScale.scaled(1000ms));

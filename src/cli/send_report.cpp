@@ -64,7 +64,7 @@ QString SendReport::toJson() const
     }
     json["connected"] = connected;
     json["connectionLost"] = connectionLost;
-    json["timedOut"] = timedOut;
+    json["gaveUp"] = gaveUp;
     json["interrupted"] = interrupted;
     json["exitCode"] = exitCode();
     return QString::fromStdString(json.dump());
@@ -96,8 +96,8 @@ QStringList SendReport::textLines() const
                      % QStringLiteral(", max ") % millisecondsText(latency.max()));
     if (connectionLost)
         lines.append(QStringLiteral("The connection was lost"));
-    if (timedOut)
-        lines.append(QStringLiteral("No reply came within the time-out"));
+    if (gaveUp)
+        lines.append(QStringLiteral("Gave up: no reply came within --timeout"));
     if (interrupted)
         lines.append(QStringLiteral("Interrupted"));
     return lines;

@@ -19,7 +19,7 @@ struct SendReport
     bool connected = false;
     bool connectionLost = false;
     bool interrupted = false;
-    bool timedOut = false; // no reply came within --timeout
+    bool gaveUp = false; // no reply came within --timeout: the command stopped waiting
     double seconds = 0; // first send to last reply (or last byte written), real time
     // How the messages ended; the ones never issued count as not sent once the run is over.
     DeliveryCounts counts;

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -52,6 +53,9 @@ private Q_SLOTS:
     void lostConnection();
     void refusedConnection();
     void datagrams();
+    void responseTimeout_data();
+    void responseTimeout();
+    void noWaitAckLosesNothing();
 
 private:
     // Runs the command to its end; false when it did not end in time.
@@ -128,7 +132,7 @@ void TstSendCommand::keepsAtMostWindowUnanswered()
     const SendReport &report = command.report();
     QCOMPARE(peer.payloads().size(), 5);
     QCOMPARE(report.counts.sent, 5);
-    QVERIFY(report.timedOut);
+    QVERIFY(report.gaveUp);
     QCOMPARE(report.counts.unanswered, 5);
     QCOMPARE(report.counts.notSent, 45);
     QCOMPARE(report.exitCode(), exit_code::notAcknowledged);
@@ -156,7 +160,7 @@ void TstSendCommand::silentPeerTimesOut()
     QElapsedTimer clock;
     clock.start();
     QVERIFY(runToEnd(command));
-    QVERIFY(command.report().timedOut);
+    QVERIFY(command.report().gaveUp);
     QCOMPARE(command.report().counts.unanswered, 1);
     QVERIFY(clock.elapsed() < 2000); // 1 s scaled down, not 1 s
 }
@@ -209,6 +213,65 @@ void TstSendCommand::datagrams()
     QVERIFY(!command.report().waitAck);
     QCOMPARE(command.report().exitCode(), exit_code::success);
     QTRY_COMPARE_WITH_TIMEOUT(listener.stats().datagrams(), 40, 5000);
+}
+
+void TstSendCommand::responseTimeout_data()
+{
+    QTest::addColumn<qint64>("seconds"); // --response-timeout, scaled a hundredfold
+    QTest::addColumn<qint64>("acknowledged");
+    QTest::addColumn<qint64>("timedOut");
+    QTest::addColumn<qint64>("late");
+    QTest::newRow("0: no limit, however the time is scaled")
+        << qint64(0) << qint64(3) << qint64(0) << qint64(0);
+    QTest::newRow("longer than the peer takes")
+        << qint64(60) << qint64(3) << qint64(0) << qint64(0);
+    QTest::newRow("shorter than the peer takes")
+        << qint64(2) << qint64(0) << qint64(3) << qint64(3);
+}
+
+void TstSendCommand::responseTimeout()
+{
+    QFETCH(qint64, seconds);
+    QFETCH(qint64, acknowledged);
+    QFETCH(qint64, timedOut);
+    QFETCH(qint64, late);
+
+    // Every reply comes 80 ms after its message.
+    MllpTestServer peer;
+    QVERIFY(peer.listen());
+    peer.setResponder([&peer](const QByteArray &payload) {
+        const QByteArray id = MllpTestServer::headerField(payload, 10);
+        QTimer::singleShot(80, &peer,
+                           [&peer, id] { peer.writeToClients(MllpTestServer::reply("AA", id)); });
+        return QByteArray();
+    });
+    CliOptions options = sendOptions(peer.port(), 3, 0);
+    options.timeoutSeconds = 100; // 1 s here: longer than any reply takes
+    options.delivery.responseTimeout = std::chrono::seconds(seconds);
+    SendCommand command(options, TimeScale(0.01), *_console);
+    QVERIFY(runToEnd(command));
+    const SendReport &report = command.report();
+    QCOMPARE(report.counts.acknowledged, acknowledged);
+    QCOMPARE(report.counts.timedOut, timedOut);
+    // A reply after the time-out is counted as late, never credited; the run may end before
+    // the last ones come.
+    QVERIFY(report.counts.lateReplies <= late);
+    QCOMPARE(report.exitCode(), timedOut ? exit_code::notAcknowledged : exit_code::success);
+}
+
+void TstSendCommand::noWaitAckLosesNothing()
+{
+    // Without waiting for replies the command ends as soon as everything is written: what was
+    // written still reaches the peer, and counts as sent only once it has left.
+    MllpListener listener;
+    QVERIFY(listener.listen(QHostAddress::LocalHost, 0, false));
+    CliOptions options = sendOptions(listener.port(), 2000, 0);
+    options.target.waitForAck = false;
+    SendCommand command(options, TimeScale(), *_console);
+    QVERIFY(runToEnd(command));
+    QCOMPARE(command.report().counts.sent, 2000);
+    QCOMPARE(command.report().exitCode(), exit_code::success);
+    QTRY_COMPARE_WITH_TIMEOUT(listener.stats().messages(), 2000, 5000);
 }
 
 QTEST_GUILESS_MAIN(TstSendCommand)

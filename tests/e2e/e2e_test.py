@@ -115,7 +115,7 @@ class Listener:
         head = re.search(r"^Summary: (\d+) messages, (\d+) connections, (\d+) datagrams$", text,
                          re.M)
         check(head is not None, "no summary from the listener:\n" + text)
-        replies = re.search(r"^Replies: (\d+) AA, (\d+) AE, (\d+) AR$", text, re.M)
+        replies = re.search(r"^Replies: (\d+) AA, (\d+) AE, (\d+) AR\b", text, re.M)
         types = dict((t, int(n)) for t, n in re.findall(r"^  (\S+): (\d+)$", text, re.M))
         return {"messages": int(head.group(1)), "connections": int(head.group(2)),
                 "datagrams": int(head.group(3)), "AA": int(replies.group(1)),
@@ -493,9 +493,10 @@ def scenario_control_ids(cli, listen):
         listener = Listener(listen, "--save", saved)
         target = "127.0.0.1:%d" % listener.port
         environment = dict(os.environ, TESSALY_TIME_SCALE=TIME_SCALE, **numbers)
+        # No reply may time out on a slow machine: the case is about the ids.
         together = [start([cli, "send", "--target", target, "--count", "3000", "--window", "0",
-                           "--json"], stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
-                          env=environment) for _ in range(2)]
+                           "--response-timeout", "0", "--json"], stdout=subprocess.PIPE,
+                          stderr=subprocess.PIPE, text=True, env=environment) for _ in range(2)]
         for runner in together:
             out, err = runner.communicate(timeout=60)
             check(runner.returncode == 0, "a runner failed: " + err)
@@ -508,6 +509,178 @@ def scenario_control_ids(cli, listen):
     repeated = len(ids) - len(set(ids))
     check(repeated == 0, "%d control ids repeated" % repeated)
     check(all(re.fullmatch(r"MSG\d+", i) for i in ids), "a control id is not MSG + digits")
+
+
+# Receivers that misbehave as real ones were seen to, played by the listener's fault options:
+# (listener options, send options, the figures expected of send --count 40 --json).
+DELIVERY_FAULTS = [
+    # Repeated old ACKs: each credits nothing and is counted as unmatched.
+    (["--duplicate-every", "4"], [],
+     lambda r: r["acknowledged"] == 40 and r["unmatchedReplies"] >= 9 and r["exitCode"] == 0),
+    # Enhanced mode, CA then AE: the application's refusal decides.
+    (["--enhanced", "--nak-every", "5"], [],
+     lambda r: (r["acknowledged"], r["rejected"], r["exitCode"]) == (32, 8, 4)),
+    # A reply that is not HL7 fails its message as unreadable.
+    (["--garbage-every", "4"], [],
+     lambda r: (r["acknowledged"], r["unreadable"], r["exitCode"]) == (30, 10, 4)),
+    # Silence: the message times out (5 s, scaled) and the next one goes.
+    (["--silent-every", "4"], ["--response-timeout", "5"],
+     lambda r: (r["acknowledged"], r["timedOut"], r["exitCode"]) == (30, 10, 4)),
+    # A resend is the same message again; the receiver answers the copy.
+    (["--silent-every", "4"], ["--response-timeout", "5", "--resends", "2"],
+     lambda r: r["resends"] >= 10 and r["acknowledged"] + r["timedOut"] == 40),
+]
+
+
+def scenario_delivery_faults(cli, listen):
+    """Against each misbehaving receiver, every message ends in the one outcome it had, and the
+    figures of both sides agree."""
+    for listener_options, send_options, expected in DELIVERY_FAULTS:
+        where = " ".join(listener_options + send_options)
+        listener = Listener(listen, *listener_options)
+        result = run_cli(cli, "send", "--target", "127.0.0.1:%d" % listener.port, "--count", "40",
+                         *send_options, "--json")
+        listener.stop()
+        report = json_of(result)
+        counts = listener.summary()
+        check(expected(report), "%s: %s" % (where, report))
+        check(report["sent"] == 40 and report["inFlight"] == 0, "%s: %s" % (where, report))
+        # What the listener read: every message, and every resend of one.
+        check(counts["messages"] == 40 + report["resends"], "%s: %s / %s" % (where, counts, report))
+
+
+def scenario_one_frame_per_read(cli, listen):
+    """A receiver that handles only the first frame of each read loses nothing while one message
+    is in flight at a time, even when every device falls due at once; pipelined, it loses
+    messages, and the runner says so."""
+    for in_flight, loses in (("1", False), ("0", True)):
+        listener = Listener(listen, "--one-frame-per-read")
+        result = run_cli(cli, "run", "--target", "127.0.0.1:%d" % listener.port, "--patients",
+                         "20", "--stagger", "0", "--duration", "25", "--in-flight", in_flight,
+                         "--response-timeout", "3", "--json")
+        listener.stop()
+        report = json_of(result)
+        counts = listener.summary()
+        where = "--in-flight %s: %s / %s" % (in_flight, report, counts)
+        check(report["sent"] >= 80, where)
+        if loses:
+            check(counts["messages"] < report["sent"], where)
+            check(report["timedOut"] + report["unanswered"] > 0 and result.returncode == 4, where)
+        else:
+            check(counts["messages"] == report["sent"] == report["acknowledged"], where)
+            check(result.returncode == 0, where)
+
+
+def scenario_never_reading_peer(cli, listen):
+    """A receiver that accepts and never reads: the runner's memory stays flat, what cannot be
+    written is dropped and counted, and only bytes the system took count as sent."""
+    del listen
+    with socket.socket() as server, tempfile.TemporaryDirectory() as directory:
+        server.bind(("127.0.0.1", 0))
+        server.listen(16)
+        out_path, err_path = os.path.join(directory, "out"), os.path.join(directory, "err")
+        with open(out_path, "w") as out, open(err_path, "w") as err:
+            runner = start([cli, "run", "--target", "127.0.0.1:%d" % server.getsockname()[1],
+                            "--patients", "2000", "--stagger", "1", "--duration", "250",
+                            "--in-flight", "0", "--no-wait-ack", "--json"], stdout=out,
+                           stderr=err, env=dict(os.environ, TESSALY_TIME_SCALE="0.01"))
+            held, peak = [], 0
+            server.settimeout(0.05)
+            while runner.poll() is None:
+                try:
+                    held.append(server.accept()[0])
+                except socket.timeout:
+                    pass
+                try:
+                    with open("/proc/%d/status" % runner.pid) as status:
+                        for line in status:
+                            if line.startswith("VmRSS:"):
+                                peak = max(peak, int(line.split()[1]))
+                except FileNotFoundError:
+                    pass
+            runner.wait(timeout=60)
+        with open(out_path) as out:
+            report = json.loads(out.read().strip())
+        for peer in held:
+            peer.close()
+    check(report["dropped"] > 0 and runner.returncode == 4, str(report))
+    check(peak < 150 * 1024, "the runner grew to %d kB" % peak)
+    # Each message is about 1 kB; the system buffers a few megabytes at most.
+    check(report["sent"] < 40000, "counted as sent what was never taken: %s" % report)
+
+
+def scenario_unsafe_names(cli, listen):
+    """A name holding frame bytes or other control characters cannot cut a frame or forge a
+    segment; a name outside ISO-8859-1 goes out in UTF-8 when chosen, named in MSH-18."""
+    patients = [dict(PATIENTS[0], id="P201", name="Eve\x0b\x1c\rMSH|^~\\&|FORGED Bad\x00\x1b"),
+                dict(PATIENTS[1], id="P202", name="\u0141ukasz Zo\u00eb")]
+    with tempfile.TemporaryDirectory() as directory:
+        store = settings_file(directory, patients)
+        saved = os.path.join(directory, "saved.hl7")
+        listener = Listener(listen, "--save", saved)
+        result = run_cli(cli, "run", "--target", "127.0.0.1:%d" % listener.port, "--duration",
+                         "12", "--settings", store, "--encoding", "UTF-8", "--json")
+        listener.stop()
+        report = json_of(result)
+        counts = listener.summary()
+        check(result.returncode == 0, "exit %d: %s" % (result.returncode, result.stderr))
+        check(counts["messages"] == report["sent"] == report["acknowledged"] > 0,
+              "%s / %s" % (counts, report))
+        with open(saved, "rb") as raw:
+            entries = raw.read().split(b"\x1c\r\n")[:-1]
+        check(len(entries) == report["sent"], "a frame was cut")
+        for entry in entries:
+            check(entry.startswith(b"\x0b") and entry.count(b"\x0b") == 1
+                  and b"\x1c" not in entry and b"\x00" not in entry and b"\x1b" not in entry,
+                  "control bytes on the wire: %r" % entry[:200])
+            message = hl7.parse(entry[1:].decode("utf-8"))
+            check(len(message.segments("MSH")) == 1, "a forged MSH segment")
+            pid = message.segment("PID")
+            if str(pid[3]) == "P201":
+                check("\\X0B\\\\X1C\\\\X0D\\MSH" in str(pid[5]) or "\\X0B\\" in str(pid[5]),
+                      "PID-5 %r" % str(pid[5]))
+            else:
+                check(str(message.segment("MSH")[18]) == "UNICODE UTF-8", "MSH-18")
+                check(str(pid[5]) == "\u0141ukasz^Zo\u00eb", "PID-5 %r" % str(pid[5]))
+
+        # ISO-8859-1, the default, cannot hold the name: those messages are refused, saying why.
+        listener = Listener(listen)
+        result = run_cli(cli, "run", "--target", "127.0.0.1:%d" % listener.port, "--duration",
+                         "12", "--settings", store, "--json")
+        listener.stop()
+        report = json_of(result)
+        check(report["sendErrors"] > 0 and result.returncode == 4, str(report))
+        check("Cannot encode character U+0141 as ISO-8859-1" in result.stderr, result.stderr)
+
+
+def scenario_outage(cli, listen):
+    """The receiver goes away for a while: by default the sends that fall due meanwhile are
+    skipped and counted; with --queue-while-disconnected they are built, kept and sent once it
+    is back, none skipped."""
+    for queue in (False, True):
+        first = Listener(listen)
+        port = first.port
+        runner = start([cli, "run", "--target", "127.0.0.1:%d" % port, "--patients", "2",
+                        "--duration", "150", "--json"]
+                       + (["--queue-while-disconnected"] if queue else []),
+                       stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+                       env=dict(os.environ, TESSALY_TIME_SCALE=TIME_SCALE))
+        time.sleep(0.6)
+        first.stop(signal.SIGKILL)
+        time.sleep(0.5)
+        second = Listener(listen, port=port)
+        out, err = runner.communicate(timeout=60)
+        second.stop()
+        report = json.loads(out.strip())
+        counts = second.summary()
+        where = "queue %s: %s / %s" % (queue, report, counts)
+        check(report["reconnections"] >= 1 and counts["messages"] > 0, where)
+        if queue:
+            check(report["skipped"] == 0 and report["dropped"] == 0, where)
+        else:
+            check(report["skipped"] > 0, where)
+        check(report["sent"] == report["acknowledged"] + report["unanswered"]
+              + report["timedOut"], where)
 
 
 BAD_CLI_ARGUMENTS = [
