@@ -6,9 +6,11 @@
 #include "hl7/mllp.h"
 
 #include <QElapsedTimer>
+
 #include <QHostInfo>
 #include <QTcpSocket>
 #include <QUdpSocket>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <optional>
@@ -65,7 +67,10 @@ Result<QByteArray> encodeLatin1(const QString &text)
 }
 
 // A socket closed by disconnect(): what was written goes on leaving for a while, and the messages
-// whose bytes leave in that time count as sent; the rest were not.
+// whose bytes leave in that time count as sent; the rest were not. Once everything is with the
+// system the sending side is shut down and the peer's replies are read until it closes too:
+// closing a socket with unread bytes would reset the connection, and the peer would lose what
+// it had not read yet.
 class ClosingSocket final : public QObject
 {
 public:
@@ -77,33 +82,68 @@ public:
     using Written = std::function<void(quint64)>;
     using Unsent = std::function<void(quint64)>;
 
-    ClosingSocket(QTcpSocket *socket, std::deque<Entry> entries, qint64 takenOffset,
+    ClosingSocket(QTcpSocket *socket, std::deque<Entry> entries, qint64 writtenOffset,
                   std::chrono::milliseconds grace, Written written, Unsent unsent, QObject *parent)
-        : QObject(parent), _socket(socket), _entries(std::move(entries)), _taken(takenOffset),
-          _written(std::move(written)), _unsent(std::move(unsent))
+        : QObject(parent), _socket(socket), _entries(std::move(entries)),
+          _writtenOffset(writtenOffset), _written(std::move(written)), _unsent(std::move(unsent))
     {
         _socket->setParent(this);
-        QObject::connect(_socket, &QTcpSocket::bytesWritten, this, [this](qint64 bytes) {
-            _taken += bytes;
-            while (!_entries.empty() && _entries.front().endOffset <= _taken) {
-                _written(_entries.front().ticket);
-                _entries.pop_front();
-            }
-        });
+        QObject::connect(_socket, &QTcpSocket::bytesWritten, this, &ClosingSocket::_onTaken);
+        QObject::connect(_socket, &QTcpSocket::readyRead, this, &ClosingSocket::_drain);
         QObject::connect(_socket, &QTcpSocket::disconnected, this, &ClosingSocket::_finish);
         QObject::connect(_socket, &QTcpSocket::errorOccurred, this, &ClosingSocket::_finish);
         QTimer::singleShot(grace, this, &ClosingSocket::_finish);
-        _socket->disconnectFromHost();
-        if (_socket->state() == QAbstractSocket::UnconnectedState)
-            QTimer::singleShot(0, this, &ClosingSocket::_finish);
+        // Reported from the event loop: the sender is in the middle of closing.
+        QTimer::singleShot(0, this, [this] {
+            _onTaken();
+            _drain();
+        });
     }
 
 private:
+    void _countTaken()
+    {
+        if (_socket->state() == QAbstractSocket::UnconnectedState)
+            return;
+        const qint64 taken = _writtenOffset - _socket->bytesToWrite();
+        while (!_entries.empty() && _entries.front().endOffset <= taken) {
+            _written(_entries.front().ticket);
+            _entries.pop_front();
+        }
+    }
+
+    void _onTaken()
+    {
+        if (_finished)
+            return;
+        _countTaken();
+        if (_socket->bytesToWrite() == 0 && !_shutDown) {
+            _shutDown = true;
+            ::shutdown(int(_socket->socketDescriptor()), SHUT_WR);
+        }
+    }
+
+    void _drain()
+    {
+        char bytes[16384];
+        while (!_finished) {
+            const qint64 read = _socket->read(bytes, sizeof bytes);
+            if (read < 0) {
+                // The peer has closed its side: everything it was sent, it has.
+                _finish();
+                return;
+            }
+            if (read == 0)
+                return;
+        }
+    }
+
     void _finish()
     {
         if (std::exchange(_finished, true))
             return;
         QObject::disconnect(_socket, nullptr, this, nullptr);
+        _countTaken();
         for (const Entry &entry : std::exchange(_entries, {}))
             _unsent(entry.ticket);
         _socket->abort();
@@ -112,9 +152,10 @@ private:
 
     QTcpSocket *_socket;
     std::deque<Entry> _entries;
-    qint64 _taken;
+    qint64 _writtenOffset;
     Written _written;
     Unsent _unsent;
+    bool _shutDown = false;
     bool _finished = false;
 };
 
@@ -130,6 +171,12 @@ SenderService::SenderService(QObject *parent) : QObject(parent)
             return;
         }
         _connectInternal();
+    });
+    _flushTimer.setSingleShot(true);
+    _flushTimer.setInterval(0);
+    QObject::connect(&_flushTimer, &QTimer::timeout, this, [this] {
+        _wroteThisTurn = false;
+        _writeUnwritten();
     });
     _timeoutTimer.setSingleShot(true);
     _timeoutTimer.setTimerType(Qt::PreciseTimer);
@@ -156,7 +203,8 @@ bool SenderService::isReady() const
         return false;
     if (_udpSocket)
         return true;
-    if (!_tcpSocket || !_queue.empty() || _tcpSocket->bytesToWrite() > _options.highWater)
+    if (!_tcpSocket || !_queue.empty()
+        || _tcpSocket->bytesToWrite() + _unwritten.size() > _options.highWater)
         return false;
     return !_target.awaitsReplies() || _options.window <= 0 || _awaitingWindow() < _options.window;
 }
@@ -218,7 +266,10 @@ void SenderService::_openTcp()
     QObject::connect(socket, &QTcpSocket::bytesWritten, this, &SenderService::_onTcpBytesWritten);
     QObject::connect(socket, &QTcpSocket::disconnected, this, &SenderService::_onTcpEndOfStream);
     QObject::connect(socket, &QTcpSocket::errorOccurred, this, &SenderService::_onTcpError);
-    socket->connectToHost(_target.host, _target.port);
+    // Unbuffered: a write goes to the system at once, not on the next turn of the event loop,
+    // which would add a wait to every message of HL7's one-at-a-time mode. What the system does
+    // not take is still held by the socket.
+    socket->connectToHost(_target.host, _target.port, QIODevice::ReadWrite | QIODevice::Unbuffered);
 }
 
 void SenderService::_openUdp(quint64 attempt)
@@ -395,18 +446,82 @@ std::deque<SenderService::Writing>::iterator SenderService::_writingOf(quint64 t
 
 void SenderService::_pump()
 {
+    bool added = false;
     while (!_queue.empty() && _isConnected && _tcpSocket) {
         const Queued &next = _queue.front();
         if (next.awaitsReply && _options.window > 0 && _awaitingWindow() >= _options.window)
             break;
-        if (_tcpSocket->bytesToWrite() > _options.highWater)
+        if (_tcpSocket->bytesToWrite() + _unwritten.size() > _options.highWater)
             break;
         Queued message = std::move(_queue.front());
         _queue.pop_front();
-        if (!_write(std::move(message)))
-            break;
+        _unwritten += message.frame;
+        _register(std::move(message));
+        added = true;
     }
     _reportQueueRoom();
+    if (!added)
+        return;
+    // One message at a time leaves at once. Otherwise the first write of a turn of the event
+    // loop leaves at once, so that a message that waited for room loses no time, and what
+    // follows in the same turn is gathered into one write at its end: one system call a burst.
+    if (_options.window == 1 && _target.awaitsReplies()) {
+        _writeUnwritten();
+        return;
+    }
+    if (_wroteThisTurn) {
+        if (!_flushTimer.isActive())
+            _flushTimer.start();
+        return;
+    }
+    _wroteThisTurn = true;
+    _flushTimer.start();
+    _writeUnwritten();
+}
+
+void SenderService::_writeUnwritten()
+{
+    if (!_tcpSocket || _unwritten.isEmpty())
+        return;
+    const QByteArray bytes = std::exchange(_unwritten, {});
+    const qint64 start = _writtenOffset - bytes.size();
+    if (_tcpSocket->write(bytes) != bytes.size()) {
+        const QString reason = _tcpSocket->errorString();
+        diagnostic(QStringLiteral("Send error: ") % reason);
+        _failWrittenSince(start, reason);
+        _handleDisconnection();
+        return;
+    }
+    // Written straight to the system as far as it takes them (the socket is unbuffered).
+    _noteTaken();
+}
+
+void SenderService::_failWrittenSince(qint64 offset, const QString &reason)
+{
+    // The messages of a write that failed did not leave; they were registered last.
+    std::vector<Settlement> failed;
+    while (!_writing.empty() && _writing.back().endOffset > offset) {
+        const Writing writing = _writing.back();
+        _writing.pop_back();
+        QString controlId;
+        if (writing.awaitsReply) {
+            const auto message
+                = std::find_if(_outstanding.rbegin(), _outstanding.rend(),
+                               [&](const Outstanding &o) { return o.ticket == writing.ticket; });
+            if (message != _outstanding.rend()) {
+                controlId = message->controlId;
+                const auto at = std::prev(message.base());
+                if (const auto found = _outstandingById.find(controlId);
+                    found != _outstandingById.end() && *found == at)
+                    _outstandingById.erase(found);
+                _outstanding.erase(at);
+            }
+        }
+        failed.push_back(
+            settlementOf(writing.ticket, controlId, MessageOutcome::sendError, reason));
+    }
+    for (auto settlement = failed.rbegin(); settlement != failed.rend(); ++settlement)
+        _settle(std::move(*settlement));
 }
 
 void SenderService::_reportQueueRoom()
@@ -417,15 +532,8 @@ void SenderService::_reportQueueRoom()
                % QString::number(std::exchange(_dropped, 0)));
 }
 
-bool SenderService::_write(Queued message)
+void SenderService::_register(Queued message)
 {
-    if (_tcpSocket->write(message.frame) != message.frame.size()) {
-        const QString reason = _tcpSocket->errorString();
-        diagnostic(QStringLiteral("Send error: ") % reason);
-        _settle(settlementOf(message.ticket, message.controlId, MessageOutcome::sendError, reason));
-        _handleDisconnection();
-        return false;
-    }
     _writtenOffset += message.frame.size();
     _writing.push_back({message.ticket, _writtenOffset, message.awaitsReply});
     if (message.awaitsReply) {
@@ -444,12 +552,15 @@ bool SenderService::_write(Queued message)
         if (!_timeoutTimer.isActive())
             _armTimeout();
     }
-    return true;
 }
 
-void SenderService::_onTcpBytesWritten(qint64 bytes)
+void SenderService::_noteTaken()
 {
-    _takenOffset += bytes;
+    if (!_tcpSocket)
+        return;
+    // What the socket and the next write still hold has not been taken by the system; the rest
+    // has.
+    _takenOffset = _writtenOffset - _unwritten.size() - _tcpSocket->bytesToWrite();
     while (!_writing.empty() && _writing.front().endOffset <= _takenOffset) {
         const Writing written = _writing.front();
         _writing.pop_front();
@@ -457,6 +568,11 @@ void SenderService::_onTcpBytesWritten(qint64 bytes)
         if (!written.awaitsReply)
             _settle(settlementOf(written.ticket, {}, MessageOutcome::notAwaited));
     }
+}
+
+void SenderService::_onTcpBytesWritten()
+{
+    _noteTaken();
     _pump();
     if (isReady())
         Q_EMIT ready();
@@ -464,15 +580,34 @@ void SenderService::_onTcpBytesWritten(qint64 bytes)
 
 void SenderService::_onTcpData()
 {
-    const QByteArray bytes = _tcpSocket->readAll();
-    if (!_isConnected)
-        return;
-    const QList<QByteArray> frames = _replyReader.feed(bytes);
-    for (const QByteArray &frame : frames) {
-        // A callback may have closed the connection; what is left belongs to no message.
-        if (!_isConnected)
+    // One read of what is there, not readAll(), which reads again until the system has nothing:
+    // a second system call for every reply.
+    static constexpr qint64 chunk = 64 * 1024;
+    QTcpSocket *socket = _tcpSocket;
+    for (;;) {
+        if (_readBuffer.size() < chunk)
+            _readBuffer.resize(chunk);
+        const qint64 read = socket->read(_readBuffer.data(), chunk);
+        if (read < 0) {
+            // An unbuffered socket learns of the peer's close, or of a reset, only here, and
+            // says nothing of it itself.
+            _onTcpError();
+            return;
+        }
+        if (!_isConnected || socket != _tcpSocket)
+            return;
+        if (read == 0)
             break;
-        _onReplyFrame(frame);
+        const QList<QByteArray> frames
+            = _replyReader.feed(QByteArrayView(_readBuffer.data(), read));
+        for (const QByteArray &frame : frames) {
+            // A callback may have closed the connection; what is left belongs to no message.
+            if (!_isConnected || socket != _tcpSocket)
+                return;
+            _onReplyFrame(frame);
+        }
+        if (read < chunk)
+            break;
     }
     _pump();
     if (isReady())
@@ -677,6 +812,8 @@ void SenderService::_closeTcp(bool graceful)
     if (!_tcpSocket)
         return;
     QTcpSocket *socket = std::exchange(_tcpSocket, nullptr);
+    if (!socket)
+        return;
     QObject::disconnect(socket, nullptr, this, nullptr);
     std::deque<ClosingSocket::Entry> leaving;
     for (const Writing &written : std::exchange(_writing, {})) {
@@ -685,11 +822,10 @@ void SenderService::_closeTcp(bool graceful)
         else if (!written.awaitsReply)
             _settle(settlementOf(written.ticket, {}, MessageOutcome::notSent, closedText));
     }
-    if (graceful && socket->state() == QAbstractSocket::ConnectedState
-        && socket->bytesToWrite() > 0) {
+    if (graceful && socket->state() == QAbstractSocket::ConnectedState) {
         // Bytes written but still queued leave before the socket goes, for a while at most.
         new ClosingSocket(
-            socket, std::move(leaving), _takenOffset, _options.closeGrace,
+            socket, std::move(leaving), _writtenOffset, _options.closeGrace,
             [this](quint64 ticket) {
                 Q_EMIT messageWritten(ticket, false);
                 Q_EMIT messageSettled(settlementOf(ticket, {}, MessageOutcome::notAwaited));
@@ -721,6 +857,18 @@ void SenderService::_closeUdpSocket()
 
 void SenderService::_releaseTransport(const QString &reason, Closing closing)
 {
+    // Gathered bytes go with a graceful close; otherwise they never left.
+    if (_tcpSocket) {
+        if (closing == Closing::graceful && !_unwritten.isEmpty()
+            && _tcpSocket->write(_unwritten) == _unwritten.size())
+            _unwritten.clear();
+        _writtenOffset -= _unwritten.size();
+        _unwritten.clear();
+        _noteTaken();
+    }
+    _unwritten.clear();
+    _flushTimer.stop();
+    _wroteThisTurn = false;
     _endOutstanding(reason);
     // Messages waiting to be written wait for the next connection when so asked, unless the
     // sender is told to stop or to go elsewhere.

@@ -189,10 +189,14 @@ private:
     static QString _wrapMLLP(const QString &message);
     void _pump();
     void _reportQueueRoom();
-    bool _write(Queued message);
+    // Makes a message written: awaited when it awaits a reply, counted once the system has it.
+    void _register(Queued message);
+    void _failWrittenSince(qint64 offset, const QString &reason);
+    void _writeUnwritten();
     void _onTcpConnected();
     void _onTcpData();
-    void _onTcpBytesWritten(qint64 bytes);
+    void _onTcpBytesWritten();
+    void _noteTaken();
     void _onTcpEndOfStream();
     void _onTcpError();
     void _onReplyFrame(const QByteArray &frame);
@@ -241,8 +245,14 @@ private:
 
     QHostAddress _udpTarget;
     MllpFrameReader _replyReader;
+    QByteArray _readBuffer;
     QTimer _reconnectTimer;
     QTimer _timeoutTimer;
+    // Frames of this turn of the event loop not yet handed to the socket, and whether a write
+    // was made in this turn.
+    QByteArray _unwritten;
+    bool _wroteThisTurn = false;
+    QTimer _flushTimer;
     quint64 _nextTicket = 0;
     // Bumped whenever an attempt is abandoned, so that a late host lookup result is ignored.
     quint64 _attempt = 0;
