@@ -305,6 +305,6 @@ QString CliOptions::help()
         "  130  send stopped by Ctrl+C before it was complete\n"
         "\n"
         "TESSALY_TIME_SCALE=F (a number above 0) runs every delay of the runner F times as long:\n"
-        "interval seconds, start stagger, reconnection delay, status period, --duration and\n"
-        "--timeout. For tests.\n");
+        "interval seconds, start stagger, reconnection delay, status period, --duration,\n"
+        "--timeout and --response-timeout. For tests.\n");
 }

@@ -142,6 +142,8 @@ void RunCommand::_complete()
     _simulation->stopSimulation();
 
     _report.counts = _simulation->totals();
+    _report.sendsDue = _simulation->sendsDue();
+    _report.latestMs = _simulation->largestLateness();
     _report.sentByKind.fill(0);
     for (const auto &patient : _simulation->patients()) {
         for (const auto &device : patient->devices)

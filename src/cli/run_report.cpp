@@ -48,6 +48,7 @@ QString RunReport::toJson() const
     deliveryFigures::addTo(json, counts);
     json["rate"] = std::round(rate() * 1000) / 1000;
     json["sentByKind"] = byKind;
+    json["schedule"] = {{"sendsDue", sendsDue}, {"latestMs", latestMs}};
     json["connected"] = connected;
     json["connectedAtEnd"] = connectedAtEnd;
     json["reconnections"] = reconnections;
@@ -79,6 +80,9 @@ QStringList RunReport::textLines() const
         kinds.append(CliOptions::kindName(kind) % u' '
                      % QString::number(sentByKind[static_cast<size_t>(kind)]));
     lines.append(QStringLiteral("By device: ") % kinds.join(QStringLiteral(", ")));
+    lines.append(QStringLiteral("Schedule: ") % QString::number(sendsDue)
+                 % QStringLiteral(" sends due, the latest ") % QString::number(latestMs)
+                 % QStringLiteral(" ms late"));
     lines.append(
         QStringLiteral("Connection: ")
         % (connectedAtEnd ? QStringLiteral("connected") : QStringLiteral("lost"))

@@ -23,6 +23,10 @@ struct RunReport
     DeliveryCounts counts; // how the run's messages ended
     qint64 reconnections = 0;
     std::array<qint64, allDeviceTypes.size()> sentByKind {};
+    // How well the devices kept their schedule: the sends that fell due, and how late the
+    // latest of them was handled, in real milliseconds.
+    qint64 sendsDue = 0;
+    qint64 latestMs = 0;
 
     double rate() const { return seconds > 0 ? static_cast<double>(counts.sent) / seconds : 0; }
     // 3 without a connection at the start or at the end, 4 with any failed message, else 0.

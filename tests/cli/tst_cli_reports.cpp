@@ -120,18 +120,23 @@ void TstCliReports::runJson()
             {u"monitor"_qs, 4}, {u"ventilator"_qs, 3}, {u"bloodgas"_qs, 2}, {u"infusion"_qs, 1}}));
     QCOMPARE(object.value(u"patients").toInt(), 2);
     QCOMPARE(object.value(u"devices").toInt(), 8);
+    QCOMPARE(object.value(u"schedule").toObject(),
+             (QJsonObject {{u"sendsDue"_qs, 0}, {u"latestMs"_qs, 0}}));
 }
 
 void TstCliReports::runText()
 {
     RunReport report = goodRun();
     report.reconnections = 1;
+    report.sendsDue = 10;
+    report.latestMs = 3;
     QCOMPARE(report.textLines(),
              (QStringList {
                  u"Run ended after 20.0 s: 2 patients, 8 devices, 127.0.0.1:2575 over TCP"_qs,
                  u"Sent 10, acknowledged 10, failed 0 (rejected 0, unanswered 0, send errors 0), "
                  "0.50 msg/s"_qs,
                  u"By device: monitor 4, ventilator 3, bloodgas 2, infusion 1"_qs,
+                 u"Schedule: 10 sends due, the latest 3 ms late"_qs,
                  u"Connection: connected at the end, 1 reconnection"_qs}));
     report.connected = false;
     QCOMPARE(report.textLines(),

@@ -604,7 +604,9 @@ def scenario_never_reading_peer(cli, listen):
         for peer in held:
             peer.close()
     check(report["dropped"] > 0 and runner.returncode == 4, str(report))
-    check(peak < 150 * 1024, "the runner grew to %d kB" % peak)
+    # A sanitized build keeps freed memory aside on purpose: its size says nothing there.
+    if os.environ.get("TESSALY_SANITIZED") != "1":
+        check(peak < 150 * 1024, "the runner grew to %d kB" % peak)
     # Each message is about 1 kB; the system buffers a few megabytes at most.
     check(report["sent"] < 40000, "counted as sent what was never taken: %s" % report)
 

@@ -121,12 +121,19 @@ void SimulationService::_armDue()
         _dueTimer.stop();
         return;
     }
-    _dueTimer.start(int(std::max<qint64>(0, _due.top().at - _clock.elapsed())));
+    const qint64 now = _clock.elapsed();
+    // Sends due close together are made in one wake-up: the timer fires at most once a grain
+    // (5 ms at real time), and a send is at most that late. A ward of thousands of devices
+    // would otherwise wake the program for every single send.
+    const qint64 grain = std::min<qint64>(_intervalSecond.count() / 200, 5);
+    const qint64 wait = std::max(_due.top().at - now, _lastDue + grain - now);
+    _dueTimer.start(int(std::max<qint64>(0, wait)));
 }
 
 void SimulationService::_onDue()
 {
     const qint64 now = _clock.elapsed();
+    _lastDue = now;
     while (!_due.empty() && _due.top().at <= now && _isRunning && !_isFinishing) {
         const Due due = _due.top();
         _due.pop();

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <limits>
 #include <queue>
 #include <vector>
 
@@ -141,6 +142,7 @@ private:
     quint64 _dueOrder = 0;
     QTimer _dueTimer;
     QElapsedTimer _clock;
+    qint64 _lastDue = std::numeric_limits<qint64>::min() / 2; // when the timer last fired
     qint64 _largestLateness = 0;
     qint64 _sendsDue = 0;
     QTimer _drainTimer;
