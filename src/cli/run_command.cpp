@@ -105,9 +105,13 @@ void RunCommand::interrupt()
         _endRun(true);
         break;
     case Phase::draining:
+        // The second Ctrl+C: nothing more is waited for, not even the connection's close.
         _simulation->stopSimulation();
+        _simulation->sender().cutClosing();
         break;
     case Phase::done:
+        // A second Ctrl+C does not wait for the connection to close.
+        _simulation->sender().cutClosing();
         break;
     }
 }
@@ -140,7 +144,17 @@ void RunCommand::_complete()
     _durationTimer.stop();
     // Replies still awaited end here as unanswered.
     _simulation->stopSimulation();
+    // Written bytes may still be leaving: the figures are final once the connection has closed.
+    if (_simulation->sender().isClosing()) {
+        QObject::connect(&_simulation->sender(), &SenderService::closed, this,
+                         &RunCommand::_makeReport, Qt::SingleShotConnection);
+        return;
+    }
+    _makeReport();
+}
 
+void RunCommand::_makeReport()
+{
     _report.counts = _simulation->totals();
     _report.sendsDue = _simulation->sendsDue();
     _report.latestMs = _simulation->largestLateness();

@@ -46,6 +46,7 @@ private:
     void _printStatus();
     void _endRun(bool interrupted);
     void _complete();
+    void _makeReport();
     QString _connectionState() const;
     double _elapsedSeconds() const;
 

@@ -86,6 +86,9 @@ void SendCommand::interrupt()
     }
     if (_phase == Phase::idle)
         _finish();
+    // A second Ctrl+C does not wait for the connection to close.
+    if (_phase == Phase::done)
+        _sender->cutClosing();
 }
 
 void SendCommand::_onConnected(const Result<> &result)
@@ -221,6 +224,14 @@ void SendCommand::_finish()
     _sender->disconnect();
     if (_report.connected)
         _report.counts.notSent += _report.count - _issued;
+    // Written bytes may still be leaving: the figures are final, and the program may end, once
+    // the connection has closed.
+    if (_sender->isClosing()) {
+        QObject::connect(
+            _sender, &SenderService::closed, this, [this] { Q_EMIT finished(_report.exitCode()); },
+            Qt::SingleShotConnection);
+        return;
+    }
     Q_EMIT finished(_report.exitCode());
 }
 

@@ -548,6 +548,17 @@ def scenario_delivery_faults(cli, listen):
         # What the listener read: every message, and every resend of one.
         check(counts["messages"] == 40 + report["resends"], "%s: %s / %s" % (where, counts, report))
 
+    # Without waiting for replies, the end of the command lets every written byte arrive.
+    listener = Listener(listen)
+    result = run_cli(cli, "send", "--target", "127.0.0.1:%d" % listener.port, "--count", "2000",
+                     "--window", "0", "--no-wait-ack", "--json")
+    report = json_of(result)
+    time.sleep(0.3)
+    listener.stop()
+    counts = listener.summary()
+    check(result.returncode == 0 and report["sent"] == 2000, str(report))
+    check(counts["messages"] == 2000, "%d of 2000 arrived" % counts["messages"])
+
 
 def scenario_one_frame_per_read(cli, listen):
     """A receiver that handles only the first frame of each read loses nothing while one message

@@ -66,12 +66,14 @@ Result<QByteArray> encodeLatin1(const QString &text)
     return text.toLatin1();
 }
 
+} // namespace
+
 // A socket closed by disconnect(): what was written goes on leaving for a while, and the messages
 // whose bytes leave in that time count as sent; the rest were not. Once everything is with the
 // system the sending side is shut down and the peer's replies are read until it closes too:
 // closing a socket with unread bytes would reset the connection, and the peer would lose what
 // it had not read yet.
-class ClosingSocket final : public QObject
+class SenderService::ClosingSocket final : public QObject
 {
 public:
     struct Entry
@@ -81,11 +83,14 @@ public:
     };
     using Written = std::function<void(quint64)>;
     using Unsent = std::function<void(quint64)>;
+    using Done = std::function<void(ClosingSocket *)>;
 
     ClosingSocket(QTcpSocket *socket, std::deque<Entry> entries, qint64 writtenOffset,
-                  std::chrono::milliseconds grace, Written written, Unsent unsent, QObject *parent)
+                  std::chrono::milliseconds grace, Written written, Unsent unsent, Done done,
+                  QObject *parent)
         : QObject(parent), _socket(socket), _entries(std::move(entries)),
-          _writtenOffset(writtenOffset), _written(std::move(written)), _unsent(std::move(unsent))
+          _writtenOffset(writtenOffset), _written(std::move(written)), _unsent(std::move(unsent)),
+          _done(std::move(done))
     {
         _socket->setParent(this);
         QObject::connect(_socket, &QTcpSocket::bytesWritten, this, &ClosingSocket::_onTaken);
@@ -99,6 +104,9 @@ public:
             _drain();
         });
     }
+
+    // Ends the close now: what has not left by now was not sent.
+    void cut() { _finish(); }
 
 private:
     void _countTaken()
@@ -148,6 +156,7 @@ private:
             _unsent(entry.ticket);
         _socket->abort();
         deleteLater();
+        _done(this);
     }
 
     QTcpSocket *_socket;
@@ -155,11 +164,10 @@ private:
     qint64 _writtenOffset;
     Written _written;
     Unsent _unsent;
+    Done _done;
     bool _shutDown = false;
     bool _finished = false;
 };
-
-} // namespace
 
 SenderService::SenderService(QObject *parent) : QObject(parent)
 {
@@ -824,7 +832,7 @@ void SenderService::_closeTcp(bool graceful)
     }
     if (graceful && socket->state() == QAbstractSocket::ConnectedState) {
         // Bytes written but still queued leave before the socket goes, for a while at most.
-        new ClosingSocket(
+        _closing.push_back(new ClosingSocket(
             socket, std::move(leaving), _writtenOffset, _options.closeGrace,
             [this](quint64 ticket) {
                 Q_EMIT messageWritten(ticket, false);
@@ -834,7 +842,12 @@ void SenderService::_closeTcp(bool graceful)
                 Q_EMIT messageSettled(
                     settlementOf(ticket, {}, MessageOutcome::notSent, closedText));
             },
-            this);
+            [this](ClosingSocket *done) {
+                std::erase(_closing, done);
+                if (_closing.empty())
+                    Q_EMIT closed();
+            },
+            this));
     } else {
         for (const ClosingSocket::Entry &entry : leaving)
             _settle(settlementOf(entry.ticket, {}, MessageOutcome::notSent, closedText));
@@ -920,6 +933,13 @@ void SenderService::disconnect()
     _releaseTransport(closedText, Closing::graceful);
     _isConnected = false;
     _reportConnection(false);
+}
+
+void SenderService::cutClosing()
+{
+    // Each cut leaves the list.
+    while (!_closing.empty())
+        _closing.front()->cut();
 }
 
 void SenderService::_reportConnection(bool connected)

@@ -17,6 +17,7 @@
 #include <deque>
 #include <functional>
 #include <list>
+#include <vector>
 
 class QTcpSocket;
 class QUdpSocket;
@@ -130,10 +131,16 @@ public:
     // that cannot be encoded, or a full queue). Fails, taking nothing, when there is no
     // connection and messages are not queued while disconnected.
     Result<quint64> sendMessage(const DeviceMessage &message);
-    // Closes everything and ends automatic reconnection. Written bytes get closeGrace to leave;
-    // messages awaiting a reply end as unanswered, those not yet written as not sent. Any
-    // state, any number of times.
+    // Closes everything and ends automatic reconnection. Written bytes get closeGrace to leave,
+    // and the peer's last replies are read, so that closing does not reset the connection and
+    // cost the peer what it had not read yet; closed() says when that has ended. Messages
+    // awaiting a reply end as unanswered, those not yet written as not sent. Any state, any
+    // number of times.
     void disconnect();
+    // A close of disconnect() is still under way.
+    bool isClosing() const { return !_closing.empty(); }
+    // Ends the closes under way at once.
+    void cutClosing();
 
     void setReconnectDelay(std::chrono::milliseconds delay);
     std::chrono::milliseconds reconnectDelay() const;
@@ -149,8 +156,11 @@ Q_SIGNALS:
     void strayReply(const StrayReply &reply);
     // Room came free: isReady() may have become true.
     void ready();
+    // The closes of disconnect() have ended.
+    void closed();
 
 private:
+    class ClosingSocket;
     // A message waiting to be written.
     struct Queued
     {
@@ -258,4 +268,5 @@ private:
     quint64 _attempt = 0;
     bool _attemptUnderWay = false;
     ConnectDone _attemptDone;
+    std::vector<ClosingSocket *> _closing;
 };

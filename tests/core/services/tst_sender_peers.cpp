@@ -462,14 +462,19 @@ void TestSenderPeers::disconnectLetsWrittenBytesLeave()
             QCoreApplication::processEvents();
     }
     QVERIFY(sender.tcpSocket()->bytesToWrite() > 0);
+    QSignalSpy closed(&sender, &SenderService::closed);
     sender.disconnect();
     QVERIFY(!sender.isConnected());
+    // Closed only once the peer has had everything; until then the close is under way.
+    QVERIFY(sender.isClosing());
 
     // Everything written reaches the peer once it reads, and only that counts as sent.
     server.resumeAccepting();
     QTRY_COMPARE_WITH_TIMEOUT(sent + notSent, qint64(handed), 10000);
     QCOMPARE(notSent, 0);
     QTRY_COMPARE_WITH_TIMEOUT(server.received().size(), handed, 10000);
+    QTRY_COMPARE(closed.size(), 1);
+    QVERIFY(!sender.isClosing());
     QTest::qWait(50);
     QCOMPARE(server.received().size(), handed);
 }
