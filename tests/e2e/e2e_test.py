@@ -288,8 +288,11 @@ def scenario_send_counts(cli, listen):
     runs = [("monitor", "1", 200), ("ventilator", "5", 200), ("bloodgas", "0", 200),
             ("infusion", "1", 100)]
     for kind, window, count in runs:
+        # Scaled time-outs (200 ms) are not the subject here: a loaded machine must not
+        # turn a slow reply into a failure.
         result = run_cli(cli, "send", "--target", target, "--kind", kind, "--window", window,
-                         "--count", str(count), "--json")
+                         "--count", str(count), "--response-timeout", "0", "--timeout", "1000",
+                         "--json")
         report = json_of(result)
         check(result.returncode == 0, "%s: exit %d %s" % (kind, result.returncode, result.stderr))
         check(report["sent"] == report["acknowledged"] == count, str(report))
@@ -493,16 +496,19 @@ def scenario_control_ids(cli, listen):
         listener = Listener(listen, "--save", saved)
         target = "127.0.0.1:%d" % listener.port
         environment = dict(os.environ, TESSALY_TIME_SCALE=TIME_SCALE, **numbers)
-        # No reply may time out on a slow machine: the case is about the ids.
+        # No reply may time out on a slow machine (both time-outs are scaled by TIME_SCALE): the
+        # case is about the ids.
         together = [start([cli, "send", "--target", target, "--count", "3000", "--window", "0",
-                           "--response-timeout", "0", "--json"], stdout=subprocess.PIPE,
+                           "--response-timeout", "0", "--timeout", "1000", "--json"], stdout=subprocess.PIPE,
                           stderr=subprocess.PIPE, text=True, env=environment) for _ in range(2)]
         for runner in together:
             out, err = runner.communicate(timeout=60)
-            check(runner.returncode == 0, "a runner failed: " + err)
+            check(runner.returncode == 0,
+                  "a runner ended with %d: %s%s" % (runner.returncode, out, err))
         after = run_cli(cli, "send", "--target", target, "--count", "3000", "--window", "0",
-                        env=numbers)
-        check(after.returncode == 0, after.stderr)
+                        "--response-timeout", "0", "--timeout", "1000", env=numbers)
+        check(after.returncode == 0,
+              "the run after ended with %d: %s%s" % (after.returncode, after.stdout, after.stderr))
         listener.stop()
         ids = [str(hl7.parse(text).segment("MSH")[10]) for text in saved_messages(saved)]
     check(len(ids) == 9000, "%d messages saved" % len(ids))
