@@ -72,6 +72,9 @@ const std::vector<std::pair<QString, AppLocalizations::Column>> &AppLocalization
              {u"skipped"_s, u"Skipped"_s},
              {u"unmatchedReplies"_s, u"Unmatched replies"_s},
              {u"lateReplies"_s, u"Late replies"_s},
+             {u"deselectedRunning"_s,
+              u"Not selected: keeps sending until STOP ALL; left out of the next start"_s},
+             {u"vitalsTrend"_s, u"Heart rate, SpO2 and blood pressure over the last 10 minutes"_s},
          }},
         // Turkish
         {u"tr"_s,
@@ -138,6 +141,9 @@ const std::vector<std::pair<QString, AppLocalizations::Column>> &AppLocalization
              {u"skipped"_s, u"Atlandı"_s},
              {u"unmatchedReplies"_s, u"Eşleşmeyen yanıtlar"_s},
              {u"lateReplies"_s, u"Geç yanıtlar"_s},
+             {u"deselectedRunning"_s,
+              u"Seçili değil: TÜMÜNÜ DURDUR'a kadar gönderim sürer; sonraki başlatmaya katılmaz"_s},
+             {u"vitalsTrend"_s, u"Son 10 dakikadaki kalp hızı, SpO2 ve kan basıncı"_s},
          }},
         // German
         {u"de"_s,
@@ -205,6 +211,9 @@ const std::vector<std::pair<QString, AppLocalizations::Column>> &AppLocalization
              {u"skipped"_s, u"Übersprungen"_s},
              {u"unmatchedReplies"_s, u"Nicht zugeordnete Antworten"_s},
              {u"lateReplies"_s, u"Verspätete Antworten"_s},
+             {u"deselectedRunning"_s,
+              u"Nicht ausgewählt: sendet weiter bis ALLE STOPPEN; beim nächsten Start nicht dabei"_s},
+             {u"vitalsTrend"_s, u"Herzfrequenz, SpO2 und Blutdruck der letzten 10 Minuten"_s},
          }},
         // Italian
         {u"it"_s,
@@ -272,6 +281,10 @@ const std::vector<std::pair<QString, AppLocalizations::Column>> &AppLocalization
              {u"skipped"_s, u"Saltati"_s},
              {u"unmatchedReplies"_s, u"Risposte non abbinate"_s},
              {u"lateReplies"_s, u"Risposte in ritardo"_s},
+             {u"deselectedRunning"_s,
+              u"Non selezionato: l'invio continua fino a FERMA TUTTO; escluso dal prossimo avvio"_s},
+             {u"vitalsTrend"_s,
+              u"Frequenza cardiaca, SpO2 e pressione arteriosa degli ultimi 10 minuti"_s},
          }},
         // French
         {u"fr"_s,
@@ -340,6 +353,10 @@ const std::vector<std::pair<QString, AppLocalizations::Column>> &AppLocalization
              {u"skipped"_s, u"Ignorés"_s},
              {u"unmatchedReplies"_s, u"Réponses sans correspondance"_s},
              {u"lateReplies"_s, u"Réponses tardives"_s},
+             {u"deselectedRunning"_s,
+              u"Non sélectionné : l'envoi continue jusqu'à TOUT ARRÊTER ; exclu du prochain démarrage"_s},
+             {u"vitalsTrend"_s,
+              u"Fréquence cardiaque, SpO2 et pression artérielle des 10 dernières minutes"_s},
          }},
         // Spanish
         {u"es"_s,
@@ -408,6 +425,10 @@ const std::vector<std::pair<QString, AppLocalizations::Column>> &AppLocalization
              {u"skipped"_s, u"Omitidos"_s},
              {u"unmatchedReplies"_s, u"Respuestas sin correspondencia"_s},
              {u"lateReplies"_s, u"Respuestas tardías"_s},
+             {u"deselectedRunning"_s,
+              u"No seleccionado: el envío sigue hasta DETENER TODO; excluido del próximo inicio"_s},
+             {u"vitalsTrend"_s,
+              u"Frecuencia cardíaca, SpO2 y presión arterial de los últimos 10 minutos"_s},
          }},
         // Portuguese
         {u"pt"_s,
@@ -475,6 +496,10 @@ const std::vector<std::pair<QString, AppLocalizations::Column>> &AppLocalization
              {u"skipped"_s, u"Ignoradas"_s},
              {u"unmatchedReplies"_s, u"Respostas sem correspondência"_s},
              {u"lateReplies"_s, u"Respostas atrasadas"_s},
+             {u"deselectedRunning"_s,
+              u"Não selecionado: o envio continua até PARAR TUDO; fica fora do próximo início"_s},
+             {u"vitalsTrend"_s,
+              u"Frequência cardíaca, SpO2 e pressão arterial dos últimos 10 minutos"_s},
          }},
         // Estonian
         {u"et"_s,
@@ -543,6 +568,10 @@ const std::vector<std::pair<QString, AppLocalizations::Column>> &AppLocalization
              {u"skipped"_s, u"Vahele jäetud"_s},
              {u"unmatchedReplies"_s, u"Sobimatud vastused"_s},
              {u"lateReplies"_s, u"Hilinenud vastused"_s},
+             {u"deselectedRunning"_s,
+              u"Pole valitud: saatmine jätkub kuni PEATA KÕIK; järgmisel käivitamisel ei osale"_s},
+             {u"vitalsTrend"_s,
+              u"Südame löögisagedus, SpO2 ja vererõhk viimase 10 minuti jooksul"_s},
          }},
         // Polish
         {u"pl"_s,
@@ -610,6 +639,9 @@ const std::vector<std::pair<QString, AppLocalizations::Column>> &AppLocalization
              {u"skipped"_s, u"Pominięte"_s},
              {u"unmatchedReplies"_s, u"Niedopasowane odpowiedzi"_s},
              {u"lateReplies"_s, u"Spóźnione odpowiedzi"_s},
+             {u"deselectedRunning"_s,
+              u"Nie wybrano: wysyłanie trwa do ZATRZYMAJ WSZYSTKO; pominięty przy następnym uruchomieniu"_s},
+             {u"vitalsTrend"_s, u"Tętno, SpO2 i ciśnienie krwi z ostatnich 10 minut"_s},
          }},
         // Swedish
         {u"sv"_s,
@@ -678,6 +710,9 @@ const std::vector<std::pair<QString, AppLocalizations::Column>> &AppLocalization
              {u"skipped"_s, u"Överhoppade"_s},
              {u"unmatchedReplies"_s, u"Omatchade svar"_s},
              {u"lateReplies"_s, u"Sena svar"_s},
+             {u"deselectedRunning"_s,
+              u"Inte vald: sändningen fortsätter tills STOPPA ALLA; utesluts vid nästa start"_s},
+             {u"vitalsTrend"_s, u"Hjärtfrekvens, SpO2 och blodtryck de senaste 10 minuterna"_s},
          }},
         // Romanian
         {u"ro"_s,
@@ -745,6 +780,10 @@ const std::vector<std::pair<QString, AppLocalizations::Column>> &AppLocalization
              {u"skipped"_s, u"Omise"_s},
              {u"unmatchedReplies"_s, u"Răspunsuri fără corespondent"_s},
              {u"lateReplies"_s, u"Răspunsuri întârziate"_s},
+             {u"deselectedRunning"_s,
+              u"Neselectat: trimiterea continuă până la OPREȘTE TOT; exclus de la următoarea pornire"_s},
+             {u"vitalsTrend"_s,
+              u"Frecvența cardiacă, SpO2 și tensiunea arterială din ultimele 10 minute"_s},
          }},
         // Finnish
         {u"fi"_s,
@@ -811,6 +850,9 @@ const std::vector<std::pair<QString, AppLocalizations::Column>> &AppLocalization
              {u"skipped"_s, u"Ohitetut"_s},
              {u"unmatchedReplies"_s, u"Vastineettomat vastaukset"_s},
              {u"lateReplies"_s, u"Myöhäiset vastaukset"_s},
+             {u"deselectedRunning"_s,
+              u"Ei valittuna: lähettää, kunnes PYSÄYTÄ KAIKKI; ei mukana seuraavassa käynnistyksessä"_s},
+             {u"vitalsTrend"_s, u"Syke, SpO2 ja verenpaine viimeisten 10 minuutin ajalta"_s},
          }},
         // Dutch
         {u"nl"_s,
@@ -879,6 +921,9 @@ const std::vector<std::pair<QString, AppLocalizations::Column>> &AppLocalization
              {u"skipped"_s, u"Overgeslagen"_s},
              {u"unmatchedReplies"_s, u"Niet-gekoppelde antwoorden"_s},
              {u"lateReplies"_s, u"Late antwoorden"_s},
+             {u"deselectedRunning"_s,
+              u"Niet geselecteerd: verzendt door tot ALLES STOPPEN; doet niet mee bij de volgende start"_s},
+             {u"vitalsTrend"_s, u"Hartfrequentie, SpO2 en bloeddruk van de laatste 10 minuten"_s},
          }},
     };
     return table;

@@ -154,6 +154,9 @@ void TestAppLocalizations::englishColumn_data()
         {"skipped", u"Skipped"_s},
         {"unmatchedReplies", u"Unmatched replies"_s},
         {"lateReplies", u"Late replies"_s},
+        {"deselectedRunning",
+         u"Not selected: keeps sending until STOP ALL; left out of the next start"_s},
+        {"vitalsTrend", u"Heart rate, SpO2 and blood pressure over the last 10 minutes"_s},
     };
     int position = 0;
     for (const auto &[key, text] : rows) {
@@ -170,7 +173,7 @@ void TestAppLocalizations::englishColumn()
 
     const AppLocalizations::Column *english = findColumn(u"en"_s);
     QVERIFY(english);
-    QCOMPARE(english->size(), std::size_t(60));
+    QCOMPARE(english->size(), std::size_t(62));
     QCOMPARE(english->at(std::size_t(position)).first, key);
     QCOMPARE(english->at(std::size_t(position)).second, text);
     QCOMPARE(AppLocalizations(u"en"_s).translate(key), text);
