@@ -8,4 +8,5 @@ void BloodGasDevice::updateValues()
     po2 = random->bounded(20) + 80;
     hco3 = random->bounded(4) + 22;
     lactate = random->real() * 1.7 + 0.5;
+    _noteReadingsDrawn();
 }

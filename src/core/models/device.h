@@ -32,6 +32,9 @@ public:
 
     // Overwrites the readings with new draws; called only when a message is generated.
     virtual void updateValues() = 0;
+    // How many times the readings were drawn: 0 while the device holds its initial values, which
+    // no message carried.
+    quint64 readingsDrawn() const { return _readingsDrawn; }
 
     // Seams: where time and random draws come from. Both default to the system's.
     void setClock(Clock *clock);
@@ -42,8 +45,11 @@ protected:
     explicit Device(DeviceType kind);
 
     std::unique_ptr<RandomSource> _newRandomSource() const;
+    // Each kind's updateValues ends with it.
+    void _noteReadingsDrawn() { ++_readingsDrawn; }
 
 private:
+    quint64 _readingsDrawn = 0;
     Clock *_clock;
     RandomSourceFactory _randomSourceFactory;
 };

@@ -1,5 +1,7 @@
 #include "monitor_device.h"
 
+#include "time/clock.h"
+
 void MonitorDevice::updateValues()
 {
     const auto random = _newRandomSource();
@@ -10,4 +12,7 @@ void MonitorDevice::updateValues()
     spo2 = random->bounded(5) + 95;
     respiratoryRate = random->bounded(8) + 12;
     temperature = random->real() * 1.5 + 36.0;
+    // The halves of the pressure are kept here, where they are still numbers.
+    _trend.add(clock().read().msecsSinceEpoch, heartRate, spo2, systolic, diastolic);
+    _noteReadingsDrawn();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device.h"
+#include "vitals_trend.h"
 
 // Patient monitor: vital signs as ORU^R01.
 class MonitorDevice final : public Device
@@ -15,4 +16,10 @@ public:
     double temperature = 36.8;
 
     void updateValues() override;
+
+    // The readings of the recent messages; the statistics reset leaves it, as it leaves readings.
+    const VitalsTrend &trend() const { return _trend; }
+
+private:
+    VitalsTrend _trend;
 };

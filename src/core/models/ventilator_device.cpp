@@ -8,4 +8,5 @@ void VentilatorDevice::updateValues()
     peep = random->bounded(10) + 5;
     fio2 = random->bounded(79) + 21;
     peakPressure = random->bounded(20) + 15;
+    _noteReadingsDrawn();
 }
