@@ -2,9 +2,12 @@
 
 #include "app/theme.h"
 #include "l10n/app_localizations.h"
+#include "models/monitor_device.h"
 #include "models/patient.h"
+#include "models/readings_text.h"
 #include "widgets/status_dot.h"
 #include "widgets/symbol_icon.h"
+#include "widgets/vitals_sparkline.h"
 #include "widgets/widget_updates.h"
 
 #include <QCheckBox>
@@ -19,6 +22,9 @@ using widgetUpdates::setTextIfChanged;
 namespace {
 
 constexpr int deviceGap = 8;
+
+// Shown in place of the values before a device's first message.
+const QString noValues = QStringLiteral("\u2013");
 
 QString indexed(const char *name, int index)
 {
@@ -84,6 +90,14 @@ PatientCard::PatientCard(int index, const Patient &patient, QWidget *parent)
     firstLine->addWidget(_status);
     column->addLayout(firstLine);
 
+    _deselectedNote = new QLabel(this);
+    _deselectedNote->setObjectName(indexed("patientDeselectedNote", index));
+    _deselectedNote->setFont(theme::font(12));
+    _deselectedNote->setWordWrap(true);
+    theme::setTextColor(_deselectedNote, theme::onSurfaceVariant());
+    _deselectedNote->hide();
+    column->addWidget(_deselectedNote);
+
     auto *secondLine = new QHBoxLayout;
     secondLine->setSpacing(16);
     secondLine->addWidget(_buildDeviceGrid(patient), 1);
@@ -101,6 +115,13 @@ PatientCard::PatientCard(int index, const Patient &patient, QWidget *parent)
     _counters->hide();
     secondLine->addWidget(_counters, 0, Qt::AlignTop);
     column->addLayout(secondLine);
+
+    // A line of its own across the card: beside the grid it would squeeze the device entries
+    // at the narrowest window.
+    _trend = new VitalsSparkline(this);
+    _trend->setObjectName(indexed("monitorTrend", index));
+    _trend->hide();
+    column->addWidget(_trend);
 
     showPatient(patient, false);
 }
@@ -158,7 +179,13 @@ void PatientCard::_buildDeviceChip(QHBoxLayout *row, int device)
     chip->setFont(theme::font(14));
     QObject::connect(chip, &QToolButton::clicked, this,
                      [this, device](bool checked) { Q_EMIT deviceToggled(device, checked); });
-    row->addWidget(chip);
+    // The chip and its gear on one line, the values under them; nested layouts keep all three
+    // children of the row.
+    auto *entry = new QVBoxLayout;
+    entry->setSpacing(2);
+    auto *controls = new QHBoxLayout;
+    controls->setSpacing(0);
+    controls->addWidget(chip);
     _chips.push_back(chip);
 
     auto *settings = gearButton(16, row->parentWidget());
@@ -166,9 +193,22 @@ void PatientCard::_buildDeviceChip(QHBoxLayout *row, int device)
     settings->setProperty("compact", true);
     QObject::connect(settings, &QToolButton::clicked, this,
                      [this, device] { Q_EMIT deviceSettingsRequested(device); });
-    row->addWidget(settings);
-    row->addSpacing(deviceGap);
+    controls->addWidget(settings);
+    controls->addStretch(1);
+    entry->addLayout(controls);
     _deviceSettings.push_back(settings);
+
+    auto *values = new QLabel(noValues, row->parentWidget());
+    values->setObjectName(QStringLiteral("deviceValues_") % suffix);
+    values->setFont(theme::font(12));
+    values->setTextFormat(Qt::PlainText);
+    values->setContentsMargins(4, 0, 0, 0);
+    theme::setTextColor(values, theme::onSurfaceVariant());
+    entry->addWidget(values);
+    _deviceValues.push_back(values);
+
+    row->addLayout(entry);
+    row->addSpacing(deviceGap);
 }
 
 QString PatientCard::headerText(const Patient &patient)
@@ -204,6 +244,16 @@ void PatientCard::showPatient(const Patient &patient, bool settingsLocked)
     if (_status->styleSheet() != statusColour)
         _status->setStyleSheet(statusColour);
 
+    // Clearing the box decides the next start only; what runs goes on until STOP ALL.
+    const bool deselectedRunning = running && !patient.isSelected;
+    if (deselectedRunning)
+        setTextIfChanged(_deselectedNote, l10n.translate(QStringLiteral("deselectedRunning")));
+    if (_deselectedNote->isVisibleTo(this) != deselectedRunning)
+        _deselectedNote->setVisible(deselectedRunning);
+    const QString statusTip = deselectedRunning ? _deselectedNote->text() : QString();
+    if (_status->toolTip() != statusTip)
+        _status->setToolTip(statusTip);
+
     if (!patient.isSelected)
         _setTint(theme::cardGrey());
     else if (running)
@@ -226,6 +276,8 @@ void PatientCard::showPatient(const Patient &patient, bool settingsLocked)
                              % QString::number(counts.failed()));
     }
 
+    const QString valuesTip = l10n.translate(QStringLiteral("lastValues"));
+    const MonitorDevice *monitor = nullptr;
     const std::size_t shown = std::min(_chips.size(), patient.devices.size());
     for (std::size_t i = 0; i < shown; ++i) {
         const Device &device = *patient.devices[i];
@@ -236,6 +288,22 @@ void PatientCard::showPatient(const Patient &patient, bool settingsLocked)
         if (chip->text() != text)
             chip->setText(text);
         setEnabledIfChanged(_deviceSettings[i], !settingsLocked);
+
+        const QString values = readingsText(device);
+        setTextIfChanged(_deviceValues[i], values.isEmpty() ? noValues : values);
+        if (_deviceValues[i]->toolTip() != valuesTip)
+            _deviceValues[i]->setToolTip(valuesTip);
+        if (!monitor && device.type == DeviceType::monitor)
+            monitor = static_cast<const MonitorDevice *>(&device);
+    }
+
+    if (_trend->isVisibleTo(this) != (monitor != nullptr))
+        _trend->setVisible(monitor != nullptr);
+    if (monitor) {
+        _trend->setTrend(monitor->trend());
+        const QString trendTip = l10n.translate(QStringLiteral("vitalsTrend"));
+        if (_trend->toolTip() != trendTip)
+            _trend->setToolTip(trendTip);
     }
 }
 

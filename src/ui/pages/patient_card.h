@@ -12,10 +12,12 @@ class QHBoxLayout;
 class QLabel;
 class QToolButton;
 class StatusDot;
+class VitalsSparkline;
 
 // One patient on the home page: selection box, header, settings button, running state, the
-// per-patient counters while running, and the device grid. Built once for a patient with a given
-// number of devices; showPatient updates its widgets in place.
+// per-patient counters while running, the device grid with each device's last values, and the
+// trend of the patient's monitor. Built once for a patient with a given number of devices;
+// showPatient updates its widgets in place.
 class PatientCard final : public QFrame
 {
     Q_OBJECT
@@ -55,10 +57,15 @@ private:
     QToolButton *_settings;
     StatusDot *_statusMark;
     QLabel *_status;
+    // Why an unselected card can still read RUNNING.
+    QLabel *_deselectedNote;
     QWidget *_counters;
     QLabel *_sent;
     QLabel *_ack;
     QLabel *_failed;
+    // The first monitor's trend; hidden when the patient has no monitor.
+    VitalsSparkline *_trend;
     std::vector<QToolButton *> _chips;
     std::vector<QToolButton *> _deviceSettings;
+    std::vector<QLabel *> _deviceValues;
 };
