@@ -22,6 +22,8 @@ const QString resendsOption = QStringLiteral("resends");
 const QString encodingOption = QStringLiteral("encoding");
 const QString inFlightOption = QStringLiteral("in-flight");
 const QString queueOption = QStringLiteral("queue-while-disconnected");
+const QString logOption = QStringLiteral("log");
+const QString logFormatOption = QStringLiteral("log-format");
 const QString staggerOption = QStringLiteral("stagger");
 const QString helpOption = QStringLiteral("help");
 
@@ -85,6 +87,8 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         {responseTimeoutOption, QString(), QStringLiteral("seconds")},
         {resendsOption, QString(), QStringLiteral("n")},
         {encodingOption, QString(), QStringLiteral("charset")},
+        {logOption, QString(), QStringLiteral("file")},
+        {logFormatOption, QString(), QStringLiteral("format")},
         {{QStringLiteral("h"), helpOption}, QString()},
     });
     if (run) {
@@ -146,6 +150,22 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
             return fail(QStringLiteral("--encoding needs ISO-8859-1 or UTF-8, not '")
                         % parser.value(encodingOption) % u'\'');
         options.characterSet = *set;
+    }
+    if (parser.isSet(logOption)) {
+        options.logFile = parser.value(logOption);
+        if (options.logFile.isEmpty())
+            return fail(QStringLiteral("--log needs a file name"));
+    }
+    if (parser.isSet(logFormatOption)) {
+        const QString format = parser.value(logFormatOption);
+        if (format == u"json")
+            options.logFormat = traffic::ExportFormat::jsonLines;
+        else if (format == u"hl7")
+            options.logFormat = traffic::ExportFormat::hl7;
+        else
+            return fail(QStringLiteral("--log-format needs json or hl7, not '") % format % u'\'');
+        if (!parser.isSet(logOption))
+            return fail(QStringLiteral("--log-format needs --log FILE"));
     }
 
     if (run) {
@@ -293,6 +313,10 @@ QString CliOptions::help()
         "                      times (default 0)\n"
         "  --encoding CHARSET  ISO-8859-1 (default) or UTF-8; a message with characters outside\n"
         "                      ASCII names its character set in MSH-18\n"
+        "  --log FILE          write every message, once it has ended, with its reply and\n"
+        "                      outcome to FILE, one per line (the desktop log's export)\n"
+        "  --log-format FORMAT json (default: JSON lines) or hl7 (the messages alone, one per\n"
+        "                      line, segments separated by CR)\n"
         "  -h, --help          this text\n"
         "  --version           the version of tessaly-cli\n"
         "\n"

@@ -4,6 +4,7 @@
 #include "models/device_type.h"
 #include "services/connection_target.h"
 #include "services/sender_service.h"
+#include "services/traffic_entry.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,9 @@ struct CliOptions
     // --response-timeout, --resends, and for run --in-flight and --queue-while-disconnected.
     DeliveryOptions delivery;
     CharacterSet characterSet = CharacterSet::latin1; // --encoding
+    // --log FILE and --log-format: every message with its reply and outcome.
+    QString logFile;
+    traffic::ExportFormat logFormat = traffic::ExportFormat::jsonLines;
 
     // run
     std::optional<qint64> durationSeconds; // none: until Ctrl+C

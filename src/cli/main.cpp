@@ -8,7 +8,9 @@
 #include "send_command.h"
 #include "services/patient_document.h"
 #include "services/settings_service.h"
+#include "services/simulation_service.h"
 #include "time_scale.h"
+#include "traffic_file.h"
 #include "version.h"
 
 #include <QCoreApplication>
@@ -39,8 +41,19 @@ PatientList patientsFor(const CliOptions &options)
     return restorePatients(SettingsService(options.settingsFile).getPatientsData());
 }
 
+// --log FILE for the command's sender; nothing when not asked for, or the reason it cannot be
+// written.
+Result<std::shared_ptr<TrafficFile>> trafficFileFor(const CliOptions &options,
+                                                    SenderService &sender)
+{
+    if (options.logFile.isEmpty())
+        return std::shared_ptr<TrafficFile>();
+    return TrafficFile::open(options.logFile, options.logFormat, sender);
+}
+
 template<typename Command>
-int runToEnd(Command &command, const CliOptions &options, Console &console)
+int runToEnd(Command &command, const CliOptions &options, Console &console,
+             TrafficFile *trafficFile)
 {
     TerminationSignals terminationSignals;
     QObject::connect(&terminationSignals, &TerminationSignals::received, &command,
@@ -56,7 +69,16 @@ int runToEnd(Command &command, const CliOptions &options, Console &console)
         for (const QString &line : command.report().textLines())
             console.line(line);
     }
-    return command.report().exitCode();
+    int exitCode = command.report().exitCode();
+    if (trafficFile) {
+        if (const QString error = trafficFile->finish(); !error.isEmpty()) {
+            console.error(QStringLiteral("tessaly-cli: --log: writing '") % options.logFile
+                          % QStringLiteral("' failed: ") % error);
+            if (exitCode == exit_code::success)
+                exitCode = exit_code::failure;
+        }
+    }
+    return exitCode;
 }
 
 } // namespace
@@ -95,11 +117,25 @@ int main(int argc, char *argv[])
 
     if (options->command == CliOptions::Command::send) {
         SendCommand send(*options, *timeScale, console);
-        return runToEnd(send, *options, console);
+        const auto trafficFile = trafficFileFor(*options, send.sender());
+        if (!trafficFile)
+            return badArguments(console,
+                                QStringLiteral("--log: cannot write '") % options->logFile
+                                    % QStringLiteral("': ") % trafficFile.reason());
+        if (trafficFile.value())
+            send.setTrafficRecorder(&trafficFile.value()->recorder());
+        return runToEnd(send, *options, console, trafficFile.value().get());
     }
     // The same store seam as the desktop program's, so one variable isolates both.
     if (const QString store = qEnvironmentVariable("TESSALY_SETTINGS_FILE"); !store.isEmpty())
         SettingsService::setDefaultSettingsFilePath(store);
     RunCommand run(*options, patientsFor(*options), *timeScale, console);
-    return runToEnd(run, *options, console);
+    const auto trafficFile = trafficFileFor(*options, run.simulation().sender());
+    if (!trafficFile)
+        return badArguments(console,
+                            QStringLiteral("--log: cannot write '") % options->logFile
+                                % QStringLiteral("': ") % trafficFile.reason());
+    if (trafficFile.value())
+        run.simulation().setTrafficRecorder(&trafficFile.value()->recorder());
+    return runToEnd(run, *options, console, trafficFile.value().get());
 }

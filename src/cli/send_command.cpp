@@ -1,5 +1,7 @@
 #include "send_command.h"
 
+#include "services/traffic_recorder.h"
+
 #include "common/console.h"
 #include "models/patient.h"
 #include "services/sender_service.h"
@@ -188,6 +190,8 @@ void SendCommand::_pump()
         ++_issued;
         if (!endedAtOnce)
             _sentAt.insert(ticket.value(), now);
+        if (_recorder)
+            _recorder->record(ticket.value(), message, _patient->name);
         _lastEvent = now;
         _lastProgress = now;
         if (_phase != Phase::sending)

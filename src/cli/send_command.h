@@ -19,6 +19,7 @@ class Console;
 class Device;
 class Patient;
 class SenderService;
+class TrafficRecorder;
 struct Settlement;
 
 // "tessaly-cli send": the load mode. Builds messages of one kind for the default patient and
@@ -38,6 +39,9 @@ public:
     // Stops at once; what was not sent or answered counts as such.
     void interrupt();
     const SendReport &report() const { return _report; }
+    SenderService &sender() { return *_sender; }
+    // Every message handed to the sender is recorded there; none: nothing is.
+    void setTrafficRecorder(TrafficRecorder *recorder) { _recorder = recorder; }
 
     // Messages built in one turn of the event loop, so that replies are read in between.
     static constexpr int batchSize = 256;
@@ -62,6 +66,7 @@ private:
     TimeScale _timeScale;
     Console &_console;
     SenderService *_sender;
+    TrafficRecorder *_recorder = nullptr;
     std::unique_ptr<Patient> _patient;
     Device *_device;
     SendReport _report;

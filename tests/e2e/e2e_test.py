@@ -779,6 +779,56 @@ def scenario_bad_arguments(cli, listen):
     check(second.returncode == 3 and "cannot listen" in second.stderr, "a port in use gives 3")
 
 
+def scenario_traffic_log(cli, listen):
+    """--log writes every message with its reply and outcome; as HL7 the file holds exactly the
+    messages that the listener saved."""
+    with tempfile.TemporaryDirectory() as directory:
+        saved = os.path.join(directory, "saved.hl7")
+        exported = os.path.join(directory, "log.hl7")
+        listener = Listener(listen, "--save", saved)
+        result = run_cli(cli, "run", "--target", "127.0.0.1:%d" % listener.port, "--patients",
+                         "2", "--duration", "20", "--log", exported, "--log-format", "hl7",
+                         "--json")
+        check(result.returncode == 0, result.stderr)
+        listener.stop()
+        with open(exported, "rb") as log:
+            lines = log.read().split(b"\n")
+        check(lines[-1] == b"", "the log must end with a line feed")
+        logged = [line.decode("latin-1") for line in lines[:-1]]
+        kept = saved_messages(saved)
+        check(len(logged) == json_of(result)["sent"] and len(logged) > 10,
+              "%d messages logged, %d sent" % (len(logged), json_of(result)["sent"]))
+        check([str(hl7.parse(m)) for m in logged] == [str(hl7.parse(m)) for m in kept],
+              "the exported messages differ from those the listener saved")
+
+        # JSON lines: one per message, with how it ended and the reply that decided it.
+        listener = Listener(listen, "--nak-every", "4")
+        journal = os.path.join(directory, "log.jsonl")
+        result = run_cli(cli, "send", "--target", "127.0.0.1:%d" % listener.port, "--count", "20",
+                         "--log", journal, "--json")
+        listener.stop()
+        report = json_of(result)
+        with open(journal, encoding="utf-8") as log:
+            entries = [json.loads(line) for line in log]
+        check(len(entries) == 20, "%d lines" % len(entries))
+        outcomes = [entry["outcome"] for entry in entries]
+        check(outcomes.count("rejected") == report["rejected"] == 5, str(outcomes))
+        check(outcomes.count("acknowledged") == report["acknowledged"] == 15, str(outcomes))
+        for entry in entries:
+            reply = hl7.parse(entry["reply"].replace("\n", "\r"))
+            check(str(reply.segment("MSA")[2]) == entry["controlId"], str(entry))
+            check(str(reply.segment("MSA")[1]) == entry["ackCode"], str(entry))
+            check(str(hl7.parse(entry["message"]).segment("MSH")[10]) == entry["controlId"],
+                  str(entry))
+            check(isinstance(entry["latencyMs"], (int, float)) and entry["latencyMs"] >= 0,
+                  str(entry))
+
+    # A log that cannot be written stops the run before it starts.
+    result = run_cli(cli, "send", "--target", "127.0.0.1:9", "--count", "1", "--log",
+                     "/nonexistent-directory/log.jsonl")
+    check(result.returncode == 2 and "--log: cannot write" in result.stderr, result.stderr)
+
+
 SCENARIOS = {name[len("scenario_"):]: function for name, function in globals().items()
              if name.startswith("scenario_")}
 

@@ -647,7 +647,7 @@ void SenderService::_onReplyFrame(const QByteArray &frame)
         const QString reason = !reply ? QStringLiteral("The reply is not an HL7 acknowledgement")
                                       : u"The reply's MSA-1 \""
                 % QString::fromLatin1(reply->codeText) % u"\" is no acknowledgement code";
-        _settleOutstanding(answered, MessageOutcome::unreadable, {}, {}, {}, reason);
+        _settleOutstanding(answered, MessageOutcome::unreadable, {}, {}, {}, reason, frame);
         return;
     }
     const AckCode code = *reply->code;
@@ -658,13 +658,14 @@ void SenderService::_onReplyFrame(const QByteArray &frame)
         if (!answered->committed) {
             answered->committed = true;
             answered->commitCode = codeText;
+            answered->commitReply = frame;
             ++_committed;
         }
         return;
     }
     const bool positive = hl7::isPositive(code);
     _settleOutstanding(answered, positive ? MessageOutcome::acknowledged : MessageOutcome::rejected,
-                       codeText, text, reply->errors);
+                       codeText, text, reply->errors, {}, frame);
     call(onAckReceived, positive);
 }
 
@@ -690,7 +691,8 @@ void SenderService::_onTimeout()
             break;
         if (message->committed) {
             // A commit acknowledgement that no application reply followed stands.
-            _settleOutstanding(message, MessageOutcome::acknowledged, message->commitCode);
+            _settleOutstanding(message, MessageOutcome::acknowledged, message->commitCode, {}, {},
+                               {}, message->commitReply);
             call(onAckReceived, true);
             continue;
         }
@@ -731,10 +733,11 @@ void SenderService::_onTimeout()
 void SenderService::_settleOutstanding(std::list<Outstanding>::iterator message,
                                        MessageOutcome outcome, const QString &ackCode,
                                        const QString &text, const QByteArrayList &errors,
-                                       const QString &reason)
+                                       const QString &reason, const QByteArray &reply)
 {
     Settlement settlement
         = settlementOf(message->ticket, message->controlId, outcome, reason, message->attempts);
+    settlement.reply = reply;
     settlement.ackCode = ackCode;
     settlement.text = text;
     settlement.errors = errors;

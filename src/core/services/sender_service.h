@@ -59,6 +59,7 @@ struct Settlement
     QString ackCode; // MSA-1 of the reply that decided it, empty without one
     QString text; // MSA-3 of that reply
     QByteArrayList errors; // its ERR segments
+    QByteArray reply; // that reply as it came, without its framing
     QString reason; // why a message failed without a reply
     int attempts = 1; // writes of the message: one, plus its resends
 };
@@ -179,6 +180,7 @@ private:
         int attempts = 1;
         bool committed = false; // a CA came; the application reply may follow
         QString commitCode;
+        QByteArray commitReply;
     };
     // A message written whose bytes the system has not taken yet.
     struct Writing
@@ -215,7 +217,8 @@ private:
     void _settle(Settlement settlement);
     void _settleOutstanding(std::list<Outstanding>::iterator message, MessageOutcome outcome,
                             const QString &ackCode = {}, const QString &text = {},
-                            const QByteArrayList &errors = {}, const QString &reason = {});
+                            const QByteArrayList &errors = {}, const QString &reason = {},
+                            const QByteArray &reply = {});
     qint64 _awaitingWindow() const;
     std::deque<Writing>::iterator _writingOf(quint64 ticket);
     void _handleDisconnection();

@@ -2,6 +2,7 @@
 
 #include "diagnostics.h"
 #include "integer_text.h"
+#include "traffic_log.h"
 
 #include <QSettings>
 
@@ -80,6 +81,8 @@ QString SettingsService::keyText(Key key)
         return QStringLiteral("queue_while_disconnected");
     case Key::encoding:
         return QStringLiteral("encoding");
+    case Key::logCapacity:
+        return QStringLiteral("log_capacity");
     }
     Q_UNREACHABLE();
     return {};
@@ -213,6 +216,18 @@ int SettingsService::getMessagesInFlight()
 {
     return int(_readInteger(Key::messagesInFlight, DeliverySettings().messagesInFlight, 0,
                             DeliveryOptions::mostWindow, QStringLiteral("messages")));
+}
+
+qint64 SettingsService::getLogCapacity()
+{
+    return _readInteger(Key::logCapacity, TrafficLog::defaultCapacity, TrafficLog::leastCapacity,
+                        TrafficLog::mostCapacity, QStringLiteral("messages"));
+}
+
+void SettingsService::saveLogCapacity(qint64 capacity)
+{
+    _write(Key::logCapacity,
+           std::clamp<qint64>(capacity, TrafficLog::leastCapacity, TrafficLog::mostCapacity));
 }
 
 bool SettingsService::getQueueWhileDisconnected()

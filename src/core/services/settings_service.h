@@ -42,7 +42,8 @@ class SettingsService final : public QObject
 public:
     // The keys, stored as "target_ip", "target_port", "protocol", "wait_ack", "patients_data",
     // "response_timeout", "resend_count", "messages_in_flight", "queue_while_disconnected" and
-    // "encoding". A store without the delivery keys reads as the defaults.
+    // "encoding", and "log_capacity". A store without the delivery keys or the log's capacity reads
+    // as the defaults.
     enum class Key {
         targetIp,
         targetPort,
@@ -53,7 +54,8 @@ public:
         resendCount,
         messagesInFlight,
         queueWhileDisconnected,
-        encoding
+        encoding,
+        logCapacity
     };
     Q_ENUM(Key)
 
@@ -79,6 +81,8 @@ public:
     CharacterSet getEncoding();
     // The five delivery settings together.
     DeliverySettings delivery();
+    // How many messages the traffic log keeps.
+    qint64 getLogCapacity();
 
     void saveIp(const QString &ip);
     void savePort(quint16 port);
@@ -89,6 +93,8 @@ public:
     void saveTarget(const ConnectionTarget &target);
     // Writes the five delivery keys; values outside their ranges are brought inside.
     void saveDelivery(const DeliverySettings &delivery);
+    // Brought inside the log's range.
+    void saveLogCapacity(qint64 capacity);
 
     // The store used by every service created with an empty path (empty = the platform store).
     static void setDefaultSettingsFilePath(const QString &path);

@@ -1,6 +1,7 @@
 #include "simulation_service.h"
 
 #include "hl7/device_message.h"
+#include "traffic_recorder.h"
 
 #include <algorithm>
 #include <limits>
@@ -200,6 +201,8 @@ void SimulationService::_sendDeviceMessage(Patient *patient, Device *device)
     }
     if (!_sendingEnded)
         _handed.insert(ticket.value(), sending);
+    if (_recorder)
+        _recorder->record(ticket.value(), message, patient->name);
 }
 
 SimulationService::Handed *SimulationService::_handedFor(quint64 ticket)

@@ -16,6 +16,7 @@
 #include <queue>
 #include <vector>
 
+class TrafficRecorder;
 // Drives the simulation: starts the periodic sending of every enabled device of every selected
 // patient, staggered, stops it again, and keeps the figures of how every message ended, per
 // device and in total. Owns the patients and the sender. One timer serves every device: the
@@ -60,6 +61,8 @@ public:
     void setDeliveryOptions(const DeliveryOptions &options);
     const DeliveryOptions &deliveryOptions() const { return _sender->deliveryOptions(); }
     void setCharacterSet(CharacterSet characterSet) { _characterSet = characterSet; }
+    // Every message handed to the sender from now on is recorded there; none: nothing is.
+    void setTrafficRecorder(TrafficRecorder *recorder) { _recorder = recorder; }
     CharacterSet characterSet() const { return _characterSet; }
 
     // Connects the sender; done receives the result.
@@ -136,6 +139,7 @@ private:
     DeliveryCounts _totals;
     quint64 _generation = 0;
     CharacterSet _characterSet = CharacterSet::latin1;
+    TrafficRecorder *_recorder = nullptr;
     std::chrono::milliseconds _startStagger = defaultStartStagger;
     std::chrono::milliseconds _intervalSecond = defaultIntervalSecond;
     std::priority_queue<Due, std::vector<Due>, Later> _due;

@@ -3,17 +3,29 @@
 #include "patient_document.h"
 #include "settings_service.h"
 #include "simulation_service.h"
+#include "traffic_log.h"
+#include "traffic_recorder.h"
 
 Workspace::Workspace(const QString &settingsFilePath, QObject *parent)
     : QObject(parent), _settings(new SettingsService(settingsFilePath, this)),
-      _simulation(new SimulationService(this))
+      _simulation(new SimulationService(this)),
+      _recorder(new TrafficRecorder(_simulation->sender(), this)), _trafficLog(new TrafficLog(this))
 {
+    _simulation->setTrafficRecorder(_recorder);
+    _trafficLog->follow(*_recorder);
+    _trafficLog->setCapacity(_settings->getLogCapacity());
     _activeTarget = _settings->target();
     // The saved list, so that edits made in the dialogs survive a restart.
     _simulation->setPatients(restorePatients(_settings->getPatientsData()));
 
     QObject::connect(_simulation, &SimulationService::statisticsChanged, this,
                      &Workspace::statisticsChanged);
+    QObject::connect(_simulation, &SimulationService::runningChanged, this, [this](bool running) {
+        if (running)
+            _runMeter.start(_simulation->totalSent());
+        else
+            _runMeter.stop();
+    });
     QObject::connect(_simulation, &SimulationService::runningChanged, this,
                      &Workspace::stateChanged);
     QObject::connect(&_simulation->sender(), &SenderService::connectionChanged, this,
@@ -75,6 +87,7 @@ void Workspace::stopAll()
 void Workspace::resetAll()
 {
     _simulation->resetStats();
+    _runMeter.reset();
 }
 
 void Workspace::savePatients()
@@ -92,8 +105,12 @@ void Workspace::_onConnectionReport(bool connected)
     Q_EMIT connectionChanged(connected);
 }
 
-void Workspace::_onSettingChanged()
+void Workspace::_onSettingChanged(SettingsService::Key key)
 {
+    if (key == SettingsService::Key::logCapacity) {
+        _trafficLog->setCapacity(_settings->getLogCapacity());
+        return;
+    }
     // After a failed START ALL the sender keeps retrying its target on its own. Once the user
     // edits the target, those retries would go where nobody expects: they end, and the next
     // START ALL uses what the screens show.

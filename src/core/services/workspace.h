@@ -2,11 +2,14 @@
 
 #include "connection_target.h"
 #include "result.h"
+#include "run_meter.h"
+#include "settings_service.h"
 
 #include <QObject>
 
-class SettingsService;
 class SimulationService;
+class TrafficLog;
+class TrafficRecorder;
 
 // The running program's one run and one target: the settings, the simulation with its sender and
 // patients, and the state of the connection as the screens show it. Owned by the shell, above
@@ -25,6 +28,10 @@ public:
     SettingsService &settings() { return *_settings; }
     SimulationService &simulation() { return *_simulation; }
     const SimulationService &simulation() const { return *_simulation; }
+    // Every message of the runs, newest last, as many as the stored capacity.
+    TrafficLog &trafficLog() { return *_trafficLog; }
+    // The running time and the sending rate of the run.
+    RunMeter &runMeter() { return _runMeter; }
 
     bool isRunning() const;
     // A START ALL is connecting.
@@ -62,10 +69,13 @@ Q_SIGNALS:
 
 private:
     void _onConnectionReport(bool connected);
-    void _onSettingChanged();
+    void _onSettingChanged(SettingsService::Key key);
 
     SettingsService *_settings;
     SimulationService *_simulation;
+    TrafficRecorder *_recorder;
+    TrafficLog *_trafficLog;
+    RunMeter _runMeter;
     ConnectionTarget _activeTarget;
     bool _isConnected = false;
     bool _isConnecting = false;

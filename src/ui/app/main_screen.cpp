@@ -7,6 +7,7 @@
 #include "l10n/app_localizations.h"
 #include "pages/about_page.h"
 #include "pages/home_page.h"
+#include "pages/log_page.h"
 #include "pages/settings_page.h"
 #include "widgets/link_label.h"
 #include "widgets/symbol_icon.h"
@@ -33,6 +34,7 @@ MainScreen::PageFactories MainScreen::defaultPageFactories()
         [](Workspace &workspace) { return new HomePage(workspace); },
         [](Workspace &workspace) { return new SettingsPage(workspace); },
         [](Workspace &) { return new AboutPage; },
+        [](Workspace &workspace) { return new LogPage(workspace); },
     };
 }
 
@@ -99,21 +101,30 @@ QWidget *MainScreen::_buildTopBar()
     row->addWidget(brand);
     row->addStretch(1);
 
-    const std::array<std::pair<const char *, const char *>, tabCount> tabs = {{
-        {"tabHome", "home"},
-        {"tabSettings", "settings"},
-        {"tabAbout", "about"},
+    struct TabButton
+    {
+        int tab;
+        const char *name;
+        const char *key;
+    };
+    // In the order of the bar: the log sits beside Home, one click from it.
+    const std::array<TabButton, tabCount> tabs = {{
+        {homeTab, "tabHome", "home"},
+        {logTab, "tabLog", "log"},
+        {settingsTab, "tabSettings", "settings"},
+        {aboutTab, "tabAbout", "about"},
     }};
-    for (int tab = 0; tab < tabCount; ++tab) {
+    for (const auto &[tab, name, key] : tabs) {
         auto *button = new QToolButton(bar);
-        button->setObjectName(QLatin1String(tabs[tab].first));
-        button->setText(l10n.translate(QLatin1String(tabs[tab].second)));
+        button->setObjectName(QLatin1String(name));
+        button->setText(l10n.translate(QLatin1String(key)));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setIconSize(QSize(tabIconSize, tabIconSize));
         button->setFont(theme::font(14, true));
         button->setCursor(Qt::PointingHandCursor);
         button->setFocusPolicy(Qt::TabFocus);
-        QObject::connect(button, &QToolButton::clicked, this, [this, tab] { _selectTab(tab); });
+        QObject::connect(button, &QToolButton::clicked, this,
+                         [this, tab = tab] { _selectTab(tab); });
         _tabButtons[tab] = button;
         row->addWidget(button);
     }
@@ -189,7 +200,7 @@ void MainScreen::_selectTab(int tab)
 void MainScreen::_showTabSelection()
 {
     static constexpr std::array<Symbol, tabCount> symbols
-        = {Symbol::house, Symbol::gear, Symbol::information};
+        = {Symbol::house, Symbol::gear, Symbol::information, Symbol::list};
     for (int tab = 0; tab < tabCount; ++tab) {
         // Only the colour marks the selected tab.
         const QColor colour
@@ -222,7 +233,7 @@ void MainScreen::_updateBody(const QSize &area)
 void MainScreen::_createPages()
 {
     const std::array<PageFactory *, tabCount> factories
-        = {&_factories.home, &_factories.settings, &_factories.about};
+        = {&_factories.home, &_factories.settings, &_factories.about, &_factories.log};
     for (int tab = 0; tab < tabCount; ++tab) {
         QWidget *page = *factories[tab] ? (*factories[tab])(_workspace) : nullptr;
         if (!page)

@@ -13,8 +13,8 @@ class QStackedWidget;
 class QToolButton;
 class Workspace;
 
-// The screen after the splash: a top bar with the title, the brand link and three tab buttons,
-// and below it the pages of the three tabs, stacked with only the selected one visible. While the
+// The screen after the splash: a top bar with the title, the brand link and the tab buttons,
+// and below it the pages of the tabs, stacked with only the selected one visible. While the
 // area below the bar is narrower than 1024 and taller than wide, a size guard replaces the pages;
 // the pages are then discarded and created afresh once the area passes again. The pages are views
 // of the workspace, which holds the run: rebuilding them touches no run.
@@ -23,8 +23,9 @@ class MainScreen final : public QWidget
     Q_OBJECT
 
 public:
-    enum Tab { homeTab = 0, settingsTab = 1, aboutTab = 2 };
-    static constexpr int tabCount = 3;
+    // The log came after the first three; the top bar shows it second, beside Home.
+    enum Tab { homeTab = 0, settingsTab = 1, aboutTab = 2, logTab = 3 };
+    static constexpr int tabCount = 4;
 
     // Creates one page of the workspace; the screen takes ownership.
     using PageFactory = std::function<QWidget *(Workspace &)>;
@@ -33,8 +34,9 @@ public:
         PageFactory home;
         PageFactory settings;
         PageFactory about;
+        PageFactory log;
     };
-    // The pages of the program: HomePage, SettingsPage, AboutPage.
+    // The pages of the program: HomePage, SettingsPage, AboutPage, LogPage.
     static PageFactories defaultPageFactories();
 
     explicit MainScreen(Workspace &workspace, QWidget *parent = nullptr);

@@ -48,6 +48,18 @@ QPainterPath gearPath()
     return path;
 }
 
+QPainterPath listPath()
+{
+    // Four lines, each with a bullet: a log of entries.
+    QPainterPath path;
+    for (int line = 0; line < 4; ++line) {
+        const qreal y = 4.5 + line * 4.5;
+        path.addRect(QRectF(3, y, 3, 3));
+        path.addRect(QRectF(8, y + 0.5, 13, 2));
+    }
+    return path;
+}
+
 QPainterPath informationPath()
 {
     QPainterPath path;
@@ -162,6 +174,9 @@ QPixmap symbolPixmap(Symbol symbol, int size, const QColor &color, qreal deviceP
         break;
     case Symbol::information:
         painter.drawPath(informationPath());
+        break;
+    case Symbol::list:
+        painter.drawPath(listPath());
         break;
     case Symbol::play:
         painter.drawPath(playPath());

@@ -14,6 +14,7 @@ enum class Symbol {
     play,
     stop,
     refresh,
+    list, // lines of text: the traffic log
 };
 
 // The symbol at size x size device-independent pixels in one colour.

@@ -157,6 +157,54 @@ void TestAppLocalizations::englishColumn_data()
         {"deselectedRunning",
          u"Not selected: keeps sending until STOP ALL; left out of the next start"_s},
         {"vitalsTrend", u"Heart rate, SpO2 and blood pressure over the last 10 minutes"_s},
+        {"notApplicable", u"n/a"_s},
+        {"noRepliesOverUdp", u"No replies over UDP"_s},
+        {"noRepliesAwaited", u"No replies awaited: Wait for ACK is off"_s},
+        {"retryingInBackground",
+         u"Retrying the connection every 5 s in the background. The run starts only with START "
+         u"ALL."_s},
+        {"skippedHint",
+         u"Sends that fell due while disconnected: no message was built for them."_s},
+        {"portNotANumber", u"Not a port number: %1 was stored"_s},
+        {"time", u"Time"_s},
+        {"device", u"Device"_s},
+        {"messageType", u"Message type"_s},
+        {"controlId", u"Control ID"_s},
+        {"outcome", u"Outcome"_s},
+        {"latencyMs", u"Latency (ms)"_s},
+        {"size", u"Size"_s},
+        {"acknowledged", u"Acknowledged"_s},
+        {"sendError", u"Send error"_s},
+        {"notSent", u"Not sent"_s},
+        {"noReplyAwaited", u"Sent, no reply awaited"_s},
+        {"awaitingReply", u"Awaiting reply"_s},
+        {"allPatients", u"All patients"_s},
+        {"allDevices", u"All devices"_s},
+        {"allOutcomes", u"All outcomes"_s},
+        {"failures", u"Failures"_s},
+        {"unansweredOrTimedOut", u"Unanswered or timed out"_s},
+        {"findControlId", u"Find control ID"_s},
+        {"controlIdNotFound", u"No message with control ID %1 in the log"_s},
+        {"pauseScrolling", u"Pause scrolling"_s},
+        {"followNew", u"Follow new messages"_s},
+        {"export", u"Export"_s},
+        {"exportAllHl7", u"All shown, as HL7"_s},
+        {"exportAllJson", u"All shown, as JSON lines"_s},
+        {"exportSelectionHl7", u"Selection, as HL7"_s},
+        {"exportSelectionJson", u"Selection, as JSON lines"_s},
+        {"exported", u"Exported %1 messages to %2"_s},
+        {"exportFailed", u"Export failed: %1"_s},
+        {"nothingToExport", u"No messages to export"_s},
+        {"messagesShown", u"%1 of %2 messages"_s},
+        {"field", u"Field"_s},
+        {"fieldName", u"Name"_s},
+        {"fieldValue", u"Value"_s},
+        {"message", u"Message"_s},
+        {"reply", u"Reply"_s},
+        {"noReply", u"No reply"_s},
+        {"selectMessage", u"Select a message to see its fields and its reply"_s},
+        {"writtenTimes", u"Written %1 times"_s},
+        {"logCapacity", u"Log entries kept"_s},
     };
     int position = 0;
     for (const auto &[key, text] : rows) {
@@ -173,7 +221,7 @@ void TestAppLocalizations::englishColumn()
 
     const AppLocalizations::Column *english = findColumn(u"en"_s);
     QVERIFY(english);
-    QCOMPARE(english->size(), std::size_t(62));
+    QCOMPARE(english->size(), std::size_t(107));
     QCOMPARE(english->at(std::size_t(position)).first, key);
     QCOMPARE(english->at(std::size_t(position)).second, text);
     QCOMPARE(AppLocalizations(u"en"_s).translate(key), text);

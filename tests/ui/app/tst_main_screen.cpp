@@ -6,6 +6,7 @@
 #include "page_test_scope.h"
 #include "pages/about_page.h"
 #include "pages/home_page.h"
+#include "pages/log_page.h"
 #include "pages/settings_page.h"
 #include "services/settings_service.h"
 #include "services/simulation_service.h"
@@ -15,9 +16,13 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -40,6 +45,32 @@ QToolButton *tabButton(const MainScreen &screen, const char *name)
     return button;
 }
 
+// Where a widget lies in another that holds it.
+QRect geometryIn(const QWidget *widget, const QWidget *ancestor)
+{
+    return QRect(widget->mapTo(ancestor, QPoint(0, 0)), widget->size());
+}
+
+// The visible widgets of a form or panel do not cover one another, and none is squeezed below
+// the height it asks for.
+void verifyNoOverlap(const QList<QWidget *> &widgets, const QWidget *ancestor)
+{
+    QList<QWidget *> shown;
+    for (QWidget *widget : widgets) {
+        if (widget->isVisible())
+            shown.append(widget);
+    }
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QRect rect = geometryIn(shown[i], ancestor);
+        QVERIFY2(shown[i]->height() >= shown[i]->minimumSizeHint().height(),
+                 qPrintable(shown[i]->objectName()));
+        for (qsizetype j = i + 1; j < shown.size(); ++j) {
+            QVERIFY2(!rect.intersects(geometryIn(shown[j], ancestor)),
+                     qPrintable(shown[i]->objectName() % u" and "_s % shown[j]->objectName()));
+        }
+    }
+}
+
 QLineEdit *ipField(const QWidget *settingsPage)
 {
     return settingsPage->findChild<QLineEdit *>(QStringLiteral("settingsIpField"));
@@ -56,11 +87,13 @@ private Q_SLOTS:
     void cleanup();
 
     void topBarShowsTitleBrandAndTabs();
-    void createsTheThreePagesAtTheFirstLayout();
+    void createsEveryPageAtTheFirstLayout();
     void tabSwitchingKeepsEveryPageAlive();
     void clickingTheSelectedTabChangesNothing();
     void sizeGuard_data();
     void sizeGuard();
+    void smallLandscapeWindowsScroll_data();
+    void smallLandscapeWindowsScroll();
     void pagesAreCreatedAfreshAfterTheGuard();
     void aRunGoesOnThroughTheGuard();
     void startingInTheGuardCreatesNoPagesUntilTheAreaPasses();
@@ -95,11 +128,19 @@ void TestMainScreen::topBarShowsTitleBrandAndTabs()
     QCOMPARE(tabButton(screen, "tabHome")->text(), QStringLiteral("Home"));
     QCOMPARE(tabButton(screen, "tabSettings")->text(), QStringLiteral("Settings"));
     QCOMPARE(tabButton(screen, "tabAbout")->text(), QStringLiteral("About"));
+    QCOMPARE(tabButton(screen, "tabLog")->text(), QStringLiteral("Log"));
     QCOMPARE(tabButton(screen, "tabHome")->iconSize(), QSize(18, 18));
+    // The log sits beside Home, one click from it.
+    const auto xOf = [&screen](const char *name) { return tabButton(screen, name)->x(); };
+    screen.resize(1280, 800);
+    screen.show();
+    QTRY_VERIFY(xOf("tabHome") < xOf("tabLog"));
+    QVERIFY(xOf("tabLog") < xOf("tabSettings"));
+    QVERIFY(xOf("tabSettings") < xOf("tabAbout"));
     QCOMPARE(screen.selectedTab(), int(MainScreen::homeTab));
 }
 
-void TestMainScreen::createsTheThreePagesAtTheFirstLayout()
+void TestMainScreen::createsEveryPageAtTheFirstLayout()
 {
     MainScreen screen(*_workspace);
     QVERIFY(!screen.page(MainScreen::homeTab));
@@ -108,7 +149,9 @@ void TestMainScreen::createsTheThreePagesAtTheFirstLayout()
     QTRY_VERIFY(screen.page(MainScreen::homeTab));
     QVERIFY(qobject_cast<SettingsPage *>(screen.page(MainScreen::settingsTab)));
     QVERIFY(qobject_cast<AboutPage *>(screen.page(MainScreen::aboutTab)));
+    QVERIFY(qobject_cast<LogPage *>(screen.page(MainScreen::logTab)));
     QVERIFY(screen.page(MainScreen::homeTab)->isVisible());
+    QVERIFY(!screen.page(MainScreen::logTab)->isVisible());
     QVERIFY(!screen.page(MainScreen::settingsTab)->isVisible());
     QVERIFY(!screen.page(MainScreen::aboutTab)->isVisible());
 }
@@ -120,7 +163,8 @@ void TestMainScreen::tabSwitchingKeepsEveryPageAlive()
     screen.show();
     QTRY_VERIFY(screen.page(MainScreen::homeTab));
     QSignalSpy discarded(&screen, &MainScreen::pagesDiscarded);
-    const std::array<QPointer<QWidget>, 3> pages = {screen.page(0), screen.page(1), screen.page(2)};
+    const std::array<QPointer<QWidget>, MainScreen::tabCount> pages
+        = {screen.page(0), screen.page(1), screen.page(2), screen.page(3)};
 
     QTest::mouseClick(tabButton(screen, "tabSettings"), Qt::LeftButton);
     QCOMPARE(screen.selectedTab(), int(MainScreen::settingsTab));
@@ -134,6 +178,9 @@ void TestMainScreen::tabSwitchingKeepsEveryPageAlive()
     QCOMPARE(screen.selectedTab(), int(MainScreen::aboutTab));
     QVERIFY(pages[2]->isVisible());
     QVERIFY(!pages[1]->isVisible());
+    QTest::mouseClick(tabButton(screen, "tabLog"), Qt::LeftButton);
+    QCOMPARE(screen.selectedTab(), int(MainScreen::logTab));
+    QVERIFY(pages[3]->isVisible());
     QTest::mouseClick(tabButton(screen, "tabHome"), Qt::LeftButton);
     QVERIFY(pages[0]->isVisible());
     QTest::mouseClick(tabButton(screen, "tabSettings"), Qt::LeftButton);
@@ -196,6 +243,65 @@ void TestMainScreen::sizeGuard()
         QCOMPARE(sizeGuard->findChild<QLabel *>(QStringLiteral("sizeGuardMinimum"))->text(),
                  QStringLiteral("Minimum: 1024x600"));
     }
+}
+
+void TestMainScreen::smallLandscapeWindowsScroll_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<bool>("scrollsAcross");
+    // Landscape, so no guard: the page keeps the size it was laid out for and scrolls.
+    QTest::newRow("800 x 500") << QSize(800, 500) << true;
+    QTest::newRow("1024 x 600") << QSize(1024, 600) << false;
+    QTest::newRow("1280 x 800") << QSize(1280, 800) << false;
+}
+
+void TestMainScreen::smallLandscapeWindowsScroll()
+{
+    QFETCH(QSize, window);
+    QFETCH(bool, scrollsAcross);
+
+    MainScreen screen(*_workspace);
+    screen.resize(window);
+    screen.show();
+    QTRY_VERIFY(screen.page(MainScreen::homeTab));
+    QVERIFY(!screen.isShowingSizeGuard());
+    QWidget *home = screen.page(MainScreen::homeTab);
+    auto *scroll = home->findChild<QScrollArea *>(u"homeScrollArea"_s);
+    QVERIFY(scroll);
+    QTRY_COMPARE(scroll->horizontalScrollBar()->maximum() > 0, scrollsAcross);
+
+    // The three panels, and within the control panel the buttons and every statistic.
+    QWidget *content = scroll->widget();
+    QList<QWidget *> panels;
+    for (const QString &name : {u"connectionPanel"_s, u"patientsPanel"_s, u"controlPanel"_s}) {
+        QWidget *panel = content->findChild<QWidget *>(name);
+        QVERIFY2(panel, qPrintable(name));
+        panels.append(panel);
+    }
+    verifyNoOverlap(panels, content);
+    verifyNoOverlap(panels.first()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly),
+                    panels.first());
+    QWidget *controlPanel = panels.last();
+    QList<QWidget *> controls;
+    for (const char *name : {"startAllButton", "stopAllButton", "resetAllButton"}) {
+        auto *button = controlPanel->findChild<QPushButton *>(QLatin1StringView(name));
+        QVERIFY(button);
+        QVERIFY2(button->width() >= button->sizeHint().width(), name);
+        QVERIFY2(button->height() >= button->sizeHint().height(), name);
+        controls.append(button);
+    }
+    for (QLabel *label : controlPanel->findChildren<QLabel *>())
+        controls.append(label);
+    verifyNoOverlap(controls, controlPanel);
+
+    // The settings form scrolls as well rather than squeeze its fields.
+    QTest::mouseClick(tabButton(screen, "tabSettings"), Qt::LeftButton);
+    QWidget *form = screen.page(MainScreen::settingsTab)->findChild<QWidget *>(u"settingsForm"_s);
+    QVERIFY(form);
+    QTRY_VERIFY(form->isVisible());
+    auto *save = form->findChild<QPushButton *>(u"settingsSaveButton"_s);
+    QVERIFY(save->height() >= save->sizeHint().height());
+    verifyNoOverlap(form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly), form);
 }
 
 void TestMainScreen::pagesAreCreatedAfreshAfterTheGuard()

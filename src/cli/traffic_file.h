@@ -1,0 +1,42 @@
+#pragma once
+
+#include "services/traffic_entry.h"
+
+#include <QFile>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class SenderService;
+class TrafficRecorder;
+
+// --log FILE: every message of the run, once it has ended, as one line of the file (JSON lines,
+// or HL7 with one message per line), written as the run goes so that a long run keeps no list.
+class TrafficFile final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Creates or empties the file; nothing, with the reason, when it cannot be written.
+    static Result<std::shared_ptr<TrafficFile>>
+    open(const QString &path, traffic::ExportFormat format, SenderService &sender);
+    ~TrafficFile() override;
+    Q_DISABLE_COPY_MOVE(TrafficFile)
+
+    // Whoever hands messages to the sender records them here.
+    TrafficRecorder &recorder() { return *_recorder; }
+    qint64 linesWritten() const { return _lines; }
+    // Writes what is buffered; the reason of the first failed write, empty when none failed.
+    QString finish();
+
+private:
+    TrafficFile(const QString &path, traffic::ExportFormat format, SenderService &sender);
+    void _write(const TrafficEntry &entry);
+
+    QFile _file;
+    traffic::ExportFormat _format;
+    TrafficRecorder *_recorder;
+    qint64 _lines = 0;
+    QString _error;
+};

@@ -1,0 +1,493 @@
+#include "log_page.h"
+
+#include "app/theme.h"
+#include "hl7/field_names.h"
+#include "l10n/app_localizations.h"
+#include "models/patient.h"
+#include "services/simulation_service.h"
+#include "services/traffic_log.h"
+#include "services/workspace.h"
+#include "widgets/notice_bar.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStandardItemModel>
+#include <QStringBuilder>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QString localized(const QObject *context, const char *key)
+{
+    return AppLocalizations::of(context).translate(QString::fromLatin1(key));
+}
+
+// The outcome in the colour of what it means: green for acknowledged, red for a failure, grey
+// while awaited or for a message that was not sent.
+class OutcomeDelegate final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const int outcome = index.data(TrafficLog::outcomeRole).toInt();
+        QColor color = theme::grey();
+        if (outcome == int(MessageOutcome::acknowledged))
+            color = theme::noticeGreen().darker(130);
+        else if (outcome >= 0
+                 && TrafficFilter::matches(TrafficFilter::Outcome::failures,
+                                           MessageOutcome(outcome)))
+            color = theme::noticeRed();
+        else if (outcome == int(MessageOutcome::notAwaited))
+            color = theme::onSurface();
+        option->palette.setColor(QPalette::Text, color);
+        option->palette.setColor(QPalette::HighlightedText, color);
+        option->font.setBold(outcome >= 0 && outcome != int(MessageOutcome::notAwaited));
+    }
+};
+
+struct OutcomeChoice
+{
+    const char *key;
+    TrafficFilter::Outcome outcome;
+};
+
+constexpr OutcomeChoice outcomeChoices[] = {
+    {"allOutcomes", TrafficFilter::Outcome::any},
+    {"failures", TrafficFilter::Outcome::failures},
+    {"awaitingReply", TrafficFilter::Outcome::awaiting},
+    {"acknowledged", TrafficFilter::Outcome::acknowledged},
+    {"rejected", TrafficFilter::Outcome::rejected},
+    {"unansweredOrTimedOut", TrafficFilter::Outcome::unanswered},
+    {"unreadable", TrafficFilter::Outcome::unreadable},
+    {"notSent", TrafficFilter::Outcome::notSent},
+    {"noReplyAwaited", TrafficFilter::Outcome::notAwaited},
+};
+
+QPlainTextEdit *readOnlyText(const QString &objectName, QWidget *parent)
+{
+    auto *text = new QPlainTextEdit(parent);
+    text->setObjectName(objectName);
+    text->setReadOnly(true);
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    text->setFont(mono);
+    return text;
+}
+
+} // namespace
+
+LogPage::LogPage(Workspace &workspace, QWidget *parent)
+    : QWidget(parent), _workspace(workspace), _log(workspace.trafficLog()),
+      _filter(new TrafficFilter(this))
+{
+    setObjectName(QStringLiteral("logPage"));
+    _log.setTranslate([](const QString &key, const QString &english) {
+        const QString text = AppLocalizations::of().translate(key);
+        return text == key ? english : text;
+    });
+    _filter->setSourceModel(&_log);
+    _chooseFile = [this](traffic::ExportFormat format) {
+        const bool hl7 = format == traffic::ExportFormat::hl7;
+        return QFileDialog::getSaveFileName(
+            this, localized(this, "export"),
+            hl7 ? QStringLiteral("messages.hl7") : QStringLiteral("messages.jsonl"),
+            hl7 ? QStringLiteral("HL7 (*.hl7 *.txt)") : QStringLiteral("JSON lines (*.jsonl)"));
+    };
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 12, 16, 12);
+    column->setSpacing(8);
+
+    auto *bar = new QWidget(this);
+    _buildToolbar(bar);
+    column->addWidget(bar);
+
+    _table = new QTableView(this);
+    _table->setObjectName(QStringLiteral("logTable"));
+    _table->setModel(_filter);
+    _table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    _table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    _table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    _table->setAlternatingRowColors(true);
+    _table->setWordWrap(false);
+    _table->setItemDelegateForColumn(TrafficLog::outcomeColumn, new OutcomeDelegate(_table));
+    _table->verticalHeader()->hide();
+    // Fixed row heights and column widths: measuring ten thousand rows at every update would
+    // cost more than the update itself.
+    _table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    _table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    QHeaderView *header = _table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setStretchLastSection(true);
+    const int widths[TrafficLog::columns] = {100, 190, 110, 90, 170, 170, 100, 70};
+    for (int section = 0; section < TrafficLog::columns; ++section)
+        header->resizeSection(section, widths[section]);
+
+    auto *splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setObjectName(QStringLiteral("logSplitter"));
+    splitter->addWidget(_table);
+    splitter->addWidget(_buildDetails());
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    column->addWidget(splitter, 1);
+
+    _setFollowing(true);
+    QObject::connect(&_log, &TrafficLog::appended, this, &LogPage::_onAppended);
+    QObject::connect(_filter, &QAbstractItemModel::rowsInserted, this, &LogPage::_showCount);
+    QObject::connect(_filter, &QAbstractItemModel::rowsRemoved, this, &LogPage::_showCount);
+    QObject::connect(_filter, &QAbstractItemModel::modelReset, this, &LogPage::_showCount);
+    QObject::connect(_filter, &QAbstractItemModel::layoutChanged, this, &LogPage::_showCount);
+    QObject::connect(_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                     &LogPage::_showSelected);
+    // The entry shown may end while it is shown.
+    QObject::connect(&_log, &QAbstractItemModel::dataChanged, this, [this] {
+        if (_shownTicket && !_shownEnded)
+            _showSelected();
+    });
+    QObject::connect(&_workspace, &Workspace::stateChanged, this, &LogPage::_refreshPatients);
+    _refreshPatients();
+    _showCount();
+}
+
+LogPage::~LogPage() = default;
+
+void LogPage::_buildToolbar(QWidget *bar)
+{
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+
+    auto *title = new QLabel(localized(this, "log"), bar);
+    title->setFont(theme::font(18, true));
+    row->addWidget(title);
+    row->addSpacing(8);
+
+    _patientFilter = new QComboBox(bar);
+    _patientFilter->setObjectName(QStringLiteral("logPatientFilter"));
+    _patientFilter->setMinimumContentsLength(14);
+    row->addWidget(_patientFilter);
+
+    _deviceFilter = new QComboBox(bar);
+    _deviceFilter->setObjectName(QStringLiteral("logDeviceFilter"));
+    _deviceFilter->addItem(localized(this, "allDevices"), -1);
+    for (const DeviceType type : allDeviceTypes)
+        _deviceFilter->addItem(displayName(type), int(type));
+    row->addWidget(_deviceFilter);
+
+    _outcomeFilter = new QComboBox(bar);
+    _outcomeFilter->setObjectName(QStringLiteral("logOutcomeFilter"));
+    for (const OutcomeChoice &choice : outcomeChoices)
+        _outcomeFilter->addItem(localized(this, choice.key), int(choice.outcome));
+    row->addWidget(_outcomeFilter);
+
+    _findField = new QLineEdit(bar);
+    _findField->setObjectName(QStringLiteral("logFindField"));
+    _findField->setPlaceholderText(localized(this, "findControlId"));
+    _findField->setClearButtonEnabled(true);
+    _findField->setMinimumWidth(160);
+    row->addWidget(_findField);
+
+    row->addStretch(1);
+    _count = new QLabel(bar);
+    _count->setObjectName(QStringLiteral("logCount"));
+    theme::setTextColor(_count, theme::grey());
+    row->addWidget(_count);
+
+    _followButton = new QPushButton(bar);
+    _followButton->setObjectName(QStringLiteral("logFollowButton"));
+    row->addWidget(_followButton);
+
+    _exportButton = new QToolButton(bar);
+    _exportButton->setObjectName(QStringLiteral("logExportButton"));
+    _exportButton->setText(localized(this, "export"));
+    _exportButton->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(_exportButton);
+    const struct
+    {
+        const char *key;
+        const char *name;
+        bool selection;
+        traffic::ExportFormat format;
+    } exports[] = {
+        {"exportAllHl7", "logExportAllHl7", false, traffic::ExportFormat::hl7},
+        {"exportAllJson", "logExportAllJson", false, traffic::ExportFormat::jsonLines},
+        {"exportSelectionHl7", "logExportSelectionHl7", true, traffic::ExportFormat::hl7},
+        {"exportSelectionJson", "logExportSelectionJson", true, traffic::ExportFormat::jsonLines},
+    };
+    for (const auto &item : exports) {
+        QAction *action = menu->addAction(localized(this, item.key));
+        action->setObjectName(QString::fromLatin1(item.name));
+        const bool selection = item.selection;
+        const traffic::ExportFormat format = item.format;
+        QObject::connect(action, &QAction::triggered, this,
+                         [this, selection, format] { exportRows(selection, format); });
+    }
+    _exportButton->setMenu(menu);
+    row->addWidget(_exportButton);
+
+    _clearButton = new QPushButton(localized(this, "clearLog"), bar);
+    _clearButton->setObjectName(QStringLiteral("logClearButton"));
+    row->addWidget(_clearButton);
+
+    QObject::connect(_patientFilter, &QComboBox::currentIndexChanged, this,
+                     &LogPage::_applyFilters);
+    QObject::connect(_deviceFilter, &QComboBox::currentIndexChanged, this, &LogPage::_applyFilters);
+    QObject::connect(_outcomeFilter, &QComboBox::currentIndexChanged, this,
+                     &LogPage::_applyFilters);
+    QObject::connect(_findField, &QLineEdit::returnPressed, this, &LogPage::_find);
+    QObject::connect(_followButton, &QPushButton::clicked, this,
+                     [this] { _setFollowing(!_following); });
+    QObject::connect(_clearButton, &QPushButton::clicked, this, [this] {
+        _log.clear();
+        _showEntry(nullptr);
+    });
+}
+
+QWidget *LogPage::_buildDetails()
+{
+    auto *details = new QSplitter(Qt::Horizontal, this);
+    details->setObjectName(QStringLiteral("logDetails"));
+
+    _fields = new QStandardItemModel(0, 3, this);
+    _fields->setHorizontalHeaderLabels(
+        {localized(this, "field"), localized(this, "fieldName"), localized(this, "fieldValue")});
+    _fieldsView = new QTableView(details);
+    _fieldsView->setObjectName(QStringLiteral("logFields"));
+    _fieldsView->setModel(_fields);
+    _fieldsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    _fieldsView->verticalHeader()->hide();
+    _fieldsView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    _fieldsView->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    _fieldsView->horizontalHeader()->setStretchLastSection(true);
+    _fieldsView->horizontalHeader()->resizeSection(0, 70);
+    _fieldsView->horizontalHeader()->resizeSection(1, 200);
+    _fieldsView->setWordWrap(false);
+    details->addWidget(_fieldsView);
+
+    auto *texts = new QWidget(details);
+    auto *column = new QVBoxLayout(texts);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    auto *messageHeading = new QLabel(localized(this, "message"), texts);
+    messageHeading->setFont(theme::font(13, true));
+    column->addWidget(messageHeading);
+    _raw = readOnlyText(QStringLiteral("logRaw"), texts);
+    column->addWidget(_raw, 3);
+    auto *replyHeading = new QLabel(localized(this, "reply"), texts);
+    replyHeading->setFont(theme::font(13, true));
+    column->addWidget(replyHeading);
+    _replySummary = new QLabel(texts);
+    _replySummary->setObjectName(QStringLiteral("logReplySummary"));
+    _replySummary->setWordWrap(true);
+    _replySummary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    column->addWidget(_replySummary);
+    _reply = readOnlyText(QStringLiteral("logReply"), texts);
+    column->addWidget(_reply, 2);
+    details->addWidget(texts);
+    details->setStretchFactor(0, 2);
+    details->setStretchFactor(1, 3);
+    _showEntry(nullptr);
+    return details;
+}
+
+void LogPage::_refreshPatients()
+{
+    const QString current = _patientFilter->currentData().toString();
+    const QSignalBlocker blocker(_patientFilter);
+    _patientFilter->clear();
+    _patientFilter->addItem(localized(this, "allPatients"), QString());
+    for (const auto &patient : _workspace.simulation().patients())
+        _patientFilter->addItem(patient->name % u" (" % patient->id % u')', patient->id);
+    // A patient no longer in the list may still have messages in the log.
+    int index = _patientFilter->findData(current);
+    if (index < 0 && !current.isEmpty()) {
+        _patientFilter->addItem(current, current);
+        index = _patientFilter->count() - 1;
+    }
+    _patientFilter->setCurrentIndex(std::max(index, 0));
+}
+
+void LogPage::_applyFilters()
+{
+    _filter->setPatientId(_patientFilter->currentData().toString());
+    const int device = _deviceFilter->currentData().toInt();
+    _filter->setDeviceType(device < 0 ? std::nullopt
+                                      : std::optional<DeviceType>(DeviceType(device)));
+    _filter->setOutcome(TrafficFilter::Outcome(_outcomeFilter->currentData().toInt()));
+    _showCount();
+}
+
+void LogPage::_find()
+{
+    const QString controlId = _findField->text().trimmed();
+    if (controlId.isEmpty())
+        return;
+    _log.flush();
+    const int row = _log.rowOfControlId(controlId);
+    QModelIndex index = row < 0 ? QModelIndex() : _filter->mapFromSource(_log.index(row, 0));
+    if (row >= 0 && !index.isValid()) {
+        // Hidden by a filter: show everything rather than pretend it is not there.
+        _patientFilter->setCurrentIndex(0);
+        _deviceFilter->setCurrentIndex(0);
+        _outcomeFilter->setCurrentIndex(0);
+        index = _filter->mapFromSource(_log.index(row, 0));
+    }
+    if (!index.isValid()) {
+        NoticeBar::showNotice(this, localized(this, "controlIdNotFound").arg(controlId),
+                              theme::noticeOrange(), 2000);
+        return;
+    }
+    // Looking at a message stops the view from running away from it.
+    _setFollowing(false);
+    _table->selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    _table->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
+void LogPage::_setFollowing(bool following)
+{
+    _following = following;
+    _followButton->setText(localized(this, following ? "pauseScrolling" : "followNew"));
+    if (following)
+        _table->scrollToBottom();
+}
+
+void LogPage::_onAppended()
+{
+    _showCount();
+    // Scrolling moves no focus, so typing in the find field goes on undisturbed.
+    if (_following && isVisible())
+        _table->scrollToBottom();
+}
+
+void LogPage::_showCount()
+{
+    _count->setText(
+        localized(this, "messagesShown")
+            .arg(QString::number(_filter->rowCount()), QString::number(_log.rowCount())));
+}
+
+void LogPage::_showSelected()
+{
+    const QModelIndexList rows = _table->selectionModel()->selectedRows();
+    const QModelIndex current = _table->selectionModel()->currentIndex();
+    QModelIndex shown = current.isValid()
+            && _table->selectionModel()->isRowSelected(current.row(), current.parent())
+        ? current
+        : (rows.isEmpty() ? QModelIndex() : rows.last());
+    if (!shown.isValid()) {
+        _showEntry(nullptr);
+        return;
+    }
+    _showEntry(&_log.entry(_filter->mapToSource(shown).row()));
+}
+
+void LogPage::_showEntry(const TrafficEntry *entry)
+{
+    if (!entry) {
+        _fields->removeRows(0, _fields->rowCount());
+        _shownTicket.reset();
+        _raw->setPlainText(localized(this, "selectMessage"));
+        _replySummary->clear();
+        _reply->clear();
+        return;
+    }
+    // The message of an entry never changes, only how it ended: the fields and the text stay
+    // where the user scrolled them.
+    if (_shownTicket != entry->ticket) {
+        _shownTicket = entry->ticket;
+        const QList<hl7::FieldView> fields = hl7::fieldsOf(entry->message);
+        _fields->removeRows(0, _fields->rowCount());
+        _fields->setRowCount(int(fields.size()));
+        for (int row = 0; row < int(fields.size()); ++row) {
+            const hl7::FieldView &field = fields[row];
+            _fields->setItem(row, 0, new QStandardItem(field.position));
+            _fields->setItem(row, 1, new QStandardItem(field.name));
+            _fields->setItem(row, 2, new QStandardItem(field.value));
+        }
+        _raw->setPlainText(hl7::visibleSeparators(entry->message));
+    }
+    _shownEnded = entry->outcome.has_value();
+
+    QStringList summary {u"<b>" % _log.outcomeText(*entry).toHtmlEscaped() % u"</b>"};
+    if (entry->latencyMs >= 0)
+        summary.append(QString::number(entry->latencyMs, 'f', 1) % u" ms");
+    if (entry->attempts > 1)
+        summary.append(localized(this, "writtenTimes").arg(entry->attempts));
+    if (!entry->ackText.isEmpty())
+        summary.append(u"MSA-3: " % entry->ackText.toHtmlEscaped());
+    for (const QByteArray &error : entry->errors)
+        summary.append(u"ERR: " % QString::fromLatin1(error).toHtmlEscaped());
+    if (!entry->reason.isEmpty())
+        summary.append(entry->reason.toHtmlEscaped());
+    _replySummary->setText(summary.join(QStringLiteral(" &middot; ")));
+    _reply->setPlainText(entry->reply.isEmpty()
+                             ? localized(this, "noReply")
+                             : hl7::visibleSeparators(QString::fromLatin1(entry->reply)));
+}
+
+std::vector<const TrafficEntry *> LogPage::_rows(bool selectionOnly) const
+{
+    std::vector<const TrafficEntry *> entries;
+    if (selectionOnly) {
+        QModelIndexList rows = _table->selectionModel()->selectedRows();
+        std::sort(rows.begin(), rows.end(),
+                  [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+        for (const QModelIndex &row : rows)
+            entries.push_back(&_log.entry(_filter->mapToSource(row).row()));
+        return entries;
+    }
+    entries.reserve(std::size_t(_filter->rowCount()));
+    for (int row = 0; row < _filter->rowCount(); ++row)
+        entries.push_back(&_log.entry(_filter->mapToSource(_filter->index(row, 0)).row()));
+    return entries;
+}
+
+void LogPage::exportRows(bool selectionOnly, traffic::ExportFormat format)
+{
+    _log.flush();
+    // The entries are taken before the dialog, so what is exported is what was shown.
+    std::vector<TrafficEntry> entries;
+    for (const TrafficEntry *entry : _rows(selectionOnly))
+        entries.push_back(*entry);
+    if (entries.empty()) {
+        NoticeBar::showNotice(this, localized(this, "nothingToExport"), theme::noticeOrange(),
+                              2000);
+        return;
+    }
+    const QString path = _chooseFile ? _chooseFile(format) : QString();
+    if (path.isEmpty())
+        return;
+    std::vector<const TrafficEntry *> pointers;
+    pointers.reserve(entries.size());
+    for (const TrafficEntry &entry : entries)
+        pointers.push_back(&entry);
+    const Result<> written = traffic::exportEntries(path, pointers, format);
+    if (!written) {
+        NoticeBar::showNotice(this, localized(this, "exportFailed").arg(written.reason()),
+                              theme::noticeRed());
+        return;
+    }
+    NoticeBar::showNotice(this,
+                          localized(this, "exported").arg(QString::number(entries.size()), path),
+                          theme::noticeGreen(), 3000);
+}

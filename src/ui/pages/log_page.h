@@ -1,0 +1,81 @@
+#pragma once
+
+#include "services/traffic_entry.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QItemSelection;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+class QToolButton;
+class TrafficFilter;
+class TrafficLog;
+class Workspace;
+
+// The traffic log: every message of the runs with how it ended, newest last. Filters by patient,
+// device kind and outcome; finds a control id; follows new messages unless paused. Selecting a row
+// shows the message field by field, its raw text with the separators visible, and the reply that
+// came back. The log itself lives in the workspace, so the page may be rebuilt at any time.
+class LogPage final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Asks where to export; an empty path cancels. Tests answer it themselves.
+    using ChooseFile = std::function<QString(traffic::ExportFormat format)>;
+
+    explicit LogPage(Workspace &workspace, QWidget *parent = nullptr);
+    ~LogPage() override;
+
+    void setChooseFile(ChooseFile chooseFile) { _chooseFile = std::move(chooseFile); }
+    bool isFollowing() const { return _following; }
+
+    // Writes every row the filters show, or only the selected ones.
+    void exportRows(bool selectionOnly, traffic::ExportFormat format);
+
+private:
+    void _buildToolbar(QWidget *bar);
+    QWidget *_buildDetails();
+    void _refreshPatients();
+    void _applyFilters();
+    void _find();
+    void _setFollowing(bool following);
+    void _onAppended();
+    void _showSelected();
+    void _showEntry(const TrafficEntry *entry);
+    void _showCount();
+    std::vector<const TrafficEntry *> _rows(bool selectionOnly) const;
+
+    Workspace &_workspace;
+    TrafficLog &_log;
+    TrafficFilter *_filter;
+    ChooseFile _chooseFile;
+    bool _following = true;
+
+    QComboBox *_patientFilter = nullptr;
+    QComboBox *_deviceFilter = nullptr;
+    QComboBox *_outcomeFilter = nullptr;
+    QLineEdit *_findField = nullptr;
+    QPushButton *_followButton = nullptr;
+    QPushButton *_clearButton = nullptr;
+    QToolButton *_exportButton = nullptr;
+    QLabel *_count = nullptr;
+    QTableView *_table = nullptr;
+    QStandardItemModel *_fields = nullptr;
+    QTableView *_fieldsView = nullptr;
+    QPlainTextEdit *_raw = nullptr;
+    QLabel *_replySummary = nullptr;
+    QPlainTextEdit *_reply = nullptr;
+    // The ticket of the entry shown in the details, so that its end updates them.
+    std::optional<quint64> _shownTicket;
+    bool _shownEnded = false;
+};

@@ -1,0 +1,412 @@
+// The traffic log as a user meets it: START ALL on the home page, one click to the log, a row
+// selected to read the message and its reply, filters, find, pause, CLEAR LOG and export, against
+// loopback peers that refuse some messages or answer none.
+
+#include "app/main_screen.h"
+#include "mllp_test_server.h"
+#include "page_test_scope.h"
+#include "pages/log_page.h"
+#include "services/settings_service.h"
+#include "services/simulation_service.h"
+#include "services/traffic_log.h"
+#include "services/workspace.h"
+#include "widgets/notice_bar.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtTest/QtTest>
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(traffic::ExportFormat)
+
+namespace {
+
+// Every third message refused with a reason and an ERR segment; the others acknowledged.
+QByteArray refuseEveryThird(const QByteArray &payload)
+{
+    static int received = 0;
+    const QByteArray id = MllpTestServer::headerField(payload, 10);
+    const bool refuse = ++received % 3 == 1;
+    QByteArray reply = "MSH|^~\\&|ENGINE|HOSP|||20250101120000||ACK^R01|A" + id + "|P|2.5\rMSA|"
+        + (refuse ? QByteArray("AE|" + id
+                               + "|Unknown patient\rERR|||204^Unknown key identifier^HL70357|E")
+                  : QByteArray("AA|" + id));
+    return MllpTestServer::frame(reply);
+}
+
+} // namespace
+
+class TestLogPage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void showsARejectedMessageWithItsReply();
+    void showsASilentPeersMessagesAsTimedOut();
+    void filtersByDeviceAndOutcome();
+    void findsAControlIdAndStopsFollowing();
+    void updatesDisturbNeitherTypingNorFocus();
+    void clearLogEmptiesTheLog();
+    void exportsWhatIsShown_data();
+    void exportsWhatIsShown();
+    void aFailedExportSaysWhy();
+
+private:
+    template<typename T> T *find(const QString &name) const
+    {
+        auto *widget = _window->findChild<T *>(name);
+        if (!widget)
+            qFatal("no widget %s", qPrintable(name));
+        return widget;
+    }
+    void click(const QString &name) const;
+    void startAgainst(const MllpTestServer &peer);
+    void openLog();
+    void clickRow(int row);
+    QTableView *table() const { return find<QTableView>(QStringLiteral("logTable")); }
+    LogPage *page() const { return find<LogPage>(QStringLiteral("logPage")); }
+
+    PageTestScope _scope;
+    std::unique_ptr<Workspace> _workspace;
+    std::unique_ptr<QWidget> _window;
+    NoticeBar *_bar = nullptr;
+    MllpTestServer *_peer = nullptr;
+};
+
+void TestLogPage::init()
+{
+    _scope.freshStore();
+    _workspace = std::make_unique<Workspace>();
+    SimulationService &simulation = _workspace->simulation();
+    simulation.setStartStagger(2ms);
+    // The monitor's 10 s become 50 ms.
+    simulation.setIntervalSecond(5ms);
+    _workspace->trafficLog().setUpdateInterval(10ms);
+    _window = std::make_unique<QWidget>();
+    auto *layout = new QVBoxLayout(_window.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new MainScreen(*_workspace));
+    _bar = new NoticeBar(_window.get());
+    _bar->setDurationScale(0.01);
+    _window->resize(1280, 800);
+    _window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
+    _peer = new MllpTestServer(_window.get());
+    QVERIFY(_peer->listen());
+    _peer->setResponder(refuseEveryThird);
+}
+
+void TestLogPage::cleanup()
+{
+    _workspace->stopAll();
+    _window.reset();
+    _workspace.reset();
+}
+
+void TestLogPage::click(const QString &name) const
+{
+    auto *widget = find<QWidget>(name);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void TestLogPage::startAgainst(const MllpTestServer &peer)
+{
+    for (const auto &[field, text] :
+         {std::pair {QStringLiteral("ipField"), QStringLiteral("127.0.0.1")},
+          std::pair {QStringLiteral("portField"), QString::number(peer.port())}}) {
+        auto *edit = find<QLineEdit>(field);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    }
+    click(QStringLiteral("startAllButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(_workspace->isRunning(), 3000);
+}
+
+void TestLogPage::openLog()
+{
+    click(QStringLiteral("tabLog"));
+    QTRY_VERIFY(page()->isVisible());
+}
+
+void TestLogPage::clickRow(int row)
+{
+    const QModelIndex index = table()->model()->index(row, 0);
+    table()->scrollTo(index);
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, table()->visualRect(index).center());
+}
+
+void TestLogPage::showsARejectedMessageWithItsReply()
+{
+    startAgainst(*_peer);
+    openLog();
+    QTRY_VERIFY_WITH_TIMEOUT(table()->model()->rowCount() >= 6, 5000);
+    click(QStringLiteral("tabHome"));
+    click(QStringLiteral("stopAllButton"));
+    QTRY_VERIFY(!_workspace->isRunning());
+    openLog();
+
+    auto *outcomes = find<QComboBox>(QStringLiteral("logOutcomeFilter"));
+    outcomes->setCurrentIndex(outcomes->findText(QStringLiteral("Rejected")));
+    QVERIFY(table()->model()->rowCount() >= 1);
+    for (int row = 0; row < table()->model()->rowCount(); ++row) {
+        QCOMPARE(table()->model()->index(row, TrafficLog::outcomeColumn).data().toString(),
+                 QStringLiteral("Rejected (AE)"));
+    }
+    clickRow(0);
+
+    const QString summary = find<QLabel>(QStringLiteral("logReplySummary"))->text();
+    QVERIFY2(summary.contains(QStringLiteral("Rejected (AE)")), qPrintable(summary));
+    QVERIFY2(summary.contains(QStringLiteral("MSA-3: Unknown patient")), qPrintable(summary));
+    QVERIFY2(summary.contains(QStringLiteral("ERR: ERR|||204^Unknown key identifier")),
+             qPrintable(summary));
+    const QString reply = find<QPlainTextEdit>(QStringLiteral("logReply"))->toPlainText();
+    QVERIFY2(reply.contains(QStringLiteral("MSA|AE|")), qPrintable(reply));
+    QVERIFY(reply.contains(QStringLiteral("<CR>")));
+    const QString raw = find<QPlainTextEdit>(QStringLiteral("logRaw"))->toPlainText();
+    QVERIFY2(raw.startsWith(QStringLiteral("MSH|^~\\&|")), qPrintable(raw));
+    QVERIFY(raw.contains(QStringLiteral("<CR>\nPID|")));
+
+    // Field by field, with the field's place and name.
+    const auto *fields = qobject_cast<QStandardItemModel *>(
+        find<QTableView>(QStringLiteral("logFields"))->model());
+    QVERIFY(fields);
+    QStringList rows;
+    for (int row = 0; row < fields->rowCount(); ++row)
+        rows.append(fields->item(row, 0)->text() + u' ' + fields->item(row, 1)->text());
+    QVERIFY(rows.contains(QStringLiteral("MSH-10 Message Control ID")));
+    QVERIFY(rows.contains(QStringLiteral("OBX-5 Observation Value")));
+    QVERIFY(rows.contains(QStringLiteral("PID-5 Patient Name")));
+}
+
+void TestLogPage::showsASilentPeersMessagesAsTimedOut()
+{
+    DeliverySettings delivery;
+    delivery.responseTimeout = 1s;
+    _workspace->settings().saveDelivery(delivery);
+    _peer->setResponder({});
+    startAgainst(*_peer);
+    openLog();
+    // One message awaits its reply at a time; it shows at once, and then how it ended.
+    QTRY_VERIFY_WITH_TIMEOUT(table()->model()->rowCount() >= 1, 3000);
+    QCOMPARE(table()->model()->index(0, TrafficLog::outcomeColumn).data().toString(),
+             QStringLiteral("Awaiting reply"));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        table()->model()->index(0, TrafficLog::outcomeColumn).data().toString(),
+        QStringLiteral("Timed out"), 4000);
+    clickRow(0);
+    QCOMPARE(find<QPlainTextEdit>(QStringLiteral("logReply"))->toPlainText(),
+             QStringLiteral("No reply"));
+    QVERIFY(table()->model()->index(0, TrafficLog::latencyColumn).data().toString().isEmpty());
+}
+
+void TestLogPage::filtersByDeviceAndOutcome()
+{
+    startAgainst(*_peer);
+    openLog();
+    QTRY_VERIFY_WITH_TIMEOUT(table()->model()->rowCount() >= 12, 5000);
+    _workspace->stopAll();
+
+    auto *devices = find<QComboBox>(QStringLiteral("logDeviceFilter"));
+    devices->setCurrentIndex(devices->findText(QStringLiteral("Monitor")));
+    const int monitors = table()->model()->rowCount();
+    QVERIFY(monitors >= 1);
+    for (int row = 0; row < monitors; ++row) {
+        QCOMPARE(table()->model()->index(row, TrafficLog::deviceColumn).data().toString(),
+                 QStringLiteral("Monitor"));
+    }
+    auto *outcomes = find<QComboBox>(QStringLiteral("logOutcomeFilter"));
+    outcomes->setCurrentIndex(outcomes->findText(QStringLiteral("Acknowledged")));
+    QVERIFY(table()->model()->rowCount() < monitors);
+    QVERIFY(find<QLabel>(QStringLiteral("logCount"))
+                ->text()
+                .startsWith(QString::number(table()->model()->rowCount()) + u" of "));
+    auto *patients = find<QComboBox>(QStringLiteral("logPatientFilter"));
+    QCOMPARE(patients->itemText(1), QStringLiteral("John Doe (P001)"));
+    devices->setCurrentIndex(0);
+    outcomes->setCurrentIndex(0);
+    QCOMPARE(table()->model()->rowCount(), _workspace->trafficLog().rowCount());
+}
+
+void TestLogPage::findsAControlIdAndStopsFollowing()
+{
+    startAgainst(*_peer);
+    openLog();
+    QTRY_VERIFY_WITH_TIMEOUT(table()->model()->rowCount() >= 6, 5000);
+    const TrafficLog &log = _workspace->trafficLog();
+    const QString wanted = log.entry(2).controlId;
+    // Hidden by a filter at first: finding it shows it anyway.
+    auto *outcomes = find<QComboBox>(QStringLiteral("logOutcomeFilter"));
+    outcomes->setCurrentIndex(outcomes->findText(QStringLiteral("Awaiting reply")));
+    auto *findField = find<QLineEdit>(QStringLiteral("logFindField"));
+    findField->setFocus();
+    QTest::keyClicks(findField, wanted);
+    QTest::keyClick(findField, Qt::Key_Return);
+    QVERIFY(!page()->isFollowing());
+    QCOMPARE(find<QPushButton>(QStringLiteral("logFollowButton"))->text(),
+             QStringLiteral("Follow new messages"));
+    const QModelIndexList selected = table()->selectionModel()->selectedRows();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first()
+                 .sibling(selected.first().row(), TrafficLog::controlIdColumn)
+                 .data()
+                 .toString(),
+             wanted);
+
+    findField->selectAll();
+    QTest::keyClicks(findField, QStringLiteral("NOPE"));
+    QTest::keyClick(findField, Qt::Key_Return);
+    QTRY_COMPARE(_bar->currentText(), QStringLiteral("No message with control ID NOPE in the log"));
+}
+
+void TestLogPage::updatesDisturbNeitherTypingNorFocus()
+{
+    startAgainst(*_peer);
+    openLog();
+    auto *findField = find<QLineEdit>(QStringLiteral("logFindField"));
+    findField->setFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(table()->model()->rowCount() >= 2, 5000);
+    // Typing while the rows stream in: every key lands, and the focus stays.
+    for (const QChar c : QStringLiteral("MSG123")) {
+        QTest::keyClick(findField, c.toLatin1());
+        QTest::qWait(15);
+    }
+    QCOMPARE(findField->text(), QStringLiteral("MSG123"));
+    QVERIFY(findField->hasFocus());
+    QVERIFY(page()->isFollowing());
+
+    // Paused, the view stays where the user is; following again goes to the newest.
+    QTRY_VERIFY_WITH_TIMEOUT(table()->verticalScrollBar()->maximum() > 0, 5000);
+    click(QStringLiteral("logFollowButton"));
+    QVERIFY(!page()->isFollowing());
+    table()->verticalScrollBar()->setValue(0);
+    const int rows = table()->model()->rowCount();
+    QTRY_VERIFY_WITH_TIMEOUT(table()->model()->rowCount() > rows + 2, 5000);
+    QCOMPARE(table()->verticalScrollBar()->value(), 0);
+    click(QStringLiteral("logFollowButton"));
+    QVERIFY(page()->isFollowing());
+    QCOMPARE(table()->verticalScrollBar()->value(), table()->verticalScrollBar()->maximum());
+}
+
+void TestLogPage::clearLogEmptiesTheLog()
+{
+    startAgainst(*_peer);
+    openLog();
+    QTRY_VERIFY_WITH_TIMEOUT(table()->model()->rowCount() >= 3, 5000);
+    _workspace->stopAll();
+    clickRow(0);
+    click(QStringLiteral("logClearButton"));
+    QCOMPARE(table()->model()->rowCount(), 0);
+    QCOMPARE(find<QPlainTextEdit>(QStringLiteral("logRaw"))->toPlainText(),
+             QStringLiteral("Select a message to see its fields and its reply"));
+    QCOMPARE(find<QLabel>(QStringLiteral("logCount"))->text(), QStringLiteral("0 of 0 messages"));
+}
+
+void TestLogPage::exportsWhatIsShown_data()
+{
+    QTest::addColumn<traffic::ExportFormat>("format");
+    QTest::addColumn<bool>("selectionOnly");
+
+    QTest::newRow("all as HL7") << traffic::ExportFormat::hl7 << false;
+    QTest::newRow("all as JSON lines") << traffic::ExportFormat::jsonLines << false;
+    QTest::newRow("the selection as HL7") << traffic::ExportFormat::hl7 << true;
+    QTest::newRow("the selection as JSON lines") << traffic::ExportFormat::jsonLines << true;
+}
+
+void TestLogPage::exportsWhatIsShown()
+{
+    QFETCH(traffic::ExportFormat, format);
+    QFETCH(bool, selectionOnly);
+
+    startAgainst(*_peer);
+    openLog();
+    QTRY_VERIFY_WITH_TIMEOUT(table()->model()->rowCount() >= 8, 5000);
+    _workspace->stopAll();
+    // What ended on the way out shows before the rows are counted.
+    _workspace->trafficLog().flush();
+    auto *outcomes = find<QComboBox>(QStringLiteral("logOutcomeFilter"));
+    outcomes->setCurrentIndex(outcomes->findText(QStringLiteral("Acknowledged")));
+    QList<int> rows;
+    if (selectionOnly) {
+        clickRow(1);
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          table()->visualRect(table()->model()->index(3, 0)).center());
+        rows = {1, 3};
+    } else {
+        for (int row = 0; row < table()->model()->rowCount(); ++row)
+            rows.append(row);
+    }
+    QStringList ids;
+    for (const int row : rows)
+        ids.append(table()->model()->index(row, TrafficLog::controlIdColumn).data().toString());
+
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("export"));
+    page()->setChooseFile([&path](traffic::ExportFormat) { return path; });
+    // The button's menu runs a loop of its own; its entry is chosen as a click on it would.
+    const QMenu *menu = find<QToolButton>(QStringLiteral("logExportButton"))->menu();
+    QVERIFY(menu);
+    const QString action = QStringLiteral("logExport") % (selectionOnly ? u"Selection" : u"All")
+        % (format == traffic::ExportFormat::hl7 ? u"Hl7" : u"Json");
+    QAction *chosen = nullptr;
+    for (QAction *item : menu->actions()) {
+        if (item->objectName() == action)
+            chosen = item;
+    }
+    QVERIFY(chosen);
+    chosen->trigger();
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), rows.size() + 1); // the last line ends the file
+    QVERIFY(lines.last().isEmpty());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        QString controlId;
+        if (format == traffic::ExportFormat::hl7) {
+            QVERIFY(lines[i].startsWith("MSH|"));
+            controlId = QString::fromLatin1(MllpTestServer::headerField(lines[i], 10));
+        } else {
+            const auto json = nlohmann::ordered_json::parse(lines[i].toStdString());
+            QCOMPARE(json["outcome"], "acknowledged");
+            QVERIFY(json["reply"].get<std::string>().find("MSA|AA|") != std::string::npos);
+            controlId = QString::fromStdString(json["controlId"].get<std::string>());
+        }
+        QCOMPARE(controlId, ids[i]);
+    }
+    QTRY_VERIFY(_bar->currentText().startsWith(u"Exported " + QString::number(rows.size())));
+}
+
+void TestLogPage::aFailedExportSaysWhy()
+{
+    startAgainst(*_peer);
+    openLog();
+    QTRY_VERIFY_WITH_TIMEOUT(table()->model()->rowCount() >= 1, 5000);
+    page()->setChooseFile(
+        [](traffic::ExportFormat) { return QStringLiteral("/nonexistent-directory/export.hl7"); });
+    page()->exportRows(false, traffic::ExportFormat::hl7);
+    QTRY_VERIFY(_bar->currentText().startsWith(QStringLiteral("Export failed: ")));
+}
+
+QTEST_MAIN(TestLogPage)
+#include "tst_log_page.moc"
