@@ -2,6 +2,7 @@
 
 #include "app/theme.h"
 #include "l10n/app_localizations.h"
+#include "services/run_meter.h"
 #include "widgets/symbol_icon.h"
 #include "widgets/widget_updates.h"
 
@@ -58,6 +59,12 @@ ControlPanel::ControlPanel(QWidget *parent) : QFrame(parent)
     QObject::connect(_resetAllButton, &QPushButton::clicked, this, &ControlPanel::resetAllClicked);
     column->addWidget(_resetAllButton);
 
+    // A failed START ALL leaves the sender retrying on its own, and a retry that succeeds does
+    // not start the run: said here, where the user would press START ALL again.
+    _retryHint = _buildNote(QStringLiteral("retryHint"));
+    _retryHint->setText(l10n.translate(QStringLiteral("retryingInBackground")));
+    column->addWidget(_retryHint);
+
     auto *divider = new QFrame(this);
     divider->setObjectName(QStringLiteral("controlDivider"));
     divider->setFrameShape(QFrame::HLine);
@@ -92,8 +99,9 @@ ControlPanel::ControlPanel(QWidget *parent) : QFrame(parent)
     _successRate
         = _buildStat(stats, QStringLiteral("successRate"), QStringLiteral("statSuccessRate"));
     // The gaps and the replies that credited nothing.
-    _buildDetail(stats, QStringLiteral("skipped"), QStringLiteral("statSkipped"),
-                 [](const DeliveryCounts &c) { return c.skipped; });
+    _buildDetail(
+        stats, QStringLiteral("skipped"), QStringLiteral("statSkipped"),
+        [](const DeliveryCounts &c) { return c.skipped; }, QStringLiteral("skippedHint"));
     _buildDetail(stats, QStringLiteral("unmatchedReplies"), QStringLiteral("statUnmatchedReplies"),
                  [](const DeliveryCounts &c) { return c.unmatchedReplies; });
     _buildDetail(stats, QStringLiteral("lateReplies"), QStringLiteral("statLateReplies"),
@@ -102,7 +110,13 @@ ControlPanel::ControlPanel(QWidget *parent) : QFrame(parent)
         = _buildStat(stats, QStringLiteral("activePatients"), QStringLiteral("statActivePatients"));
     _activeDevices
         = _buildStat(stats, QStringLiteral("activeDevices"), QStringLiteral("statActiveDevices"));
+    _messagesPerSec
+        = _buildStat(stats, QStringLiteral("messagesPerSec"), QStringLiteral("statMessagesPerSec"));
+    _runningTime
+        = _buildStat(stats, QStringLiteral("runningTime"), QStringLiteral("statRunningTime"));
     column->addLayout(stats);
+    _noRepliesReason = _buildNote(QStringLiteral("statNoRepliesReason"));
+    column->addWidget(_noRepliesReason);
     column->addStretch(1);
 
     showState({});
@@ -140,10 +154,12 @@ QLabel *ControlPanel::_buildStat(QVBoxLayout *column, const QString &key, const 
 }
 
 void ControlPanel::_buildDetail(QVBoxLayout *column, const QString &key, const QString &objectName,
-                                qint64 (*figure)(const DeliveryCounts &))
+                                qint64 (*figure)(const DeliveryCounts &), const QString &hintKey)
 {
     auto *row = new QWidget(this);
     row->setObjectName(objectName % u"Row");
+    if (!hintKey.isEmpty())
+        row->setToolTip(AppLocalizations::of(this).translate(hintKey));
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(16, 0, 0, 0);
     layout->setSpacing(8);
@@ -164,6 +180,17 @@ void ControlPanel::_buildDetail(QVBoxLayout *column, const QString &key, const Q
     _details.push_back({row, value, figure});
 }
 
+QLabel *ControlPanel::_buildNote(const QString &objectName)
+{
+    auto *note = new QLabel(this);
+    note->setObjectName(objectName);
+    note->setFont(theme::font(12));
+    note->setWordWrap(true);
+    theme::setTextColor(note, theme::onSurfaceVariant());
+    note->hide();
+    return note;
+}
+
 QString ControlPanel::successRateText(qint64 awaited, qint64 acknowledged)
 {
     if (awaited <= 0)
@@ -178,22 +205,38 @@ void ControlPanel::showState(const State &state)
     // STOP ALL also abandons a connection attempt that does not end on its own.
     setEnabledIfChanged(_stopAllButton, state.isRunning || state.isConnecting);
 
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    const bool retrying = state.retryingInBackground && !state.isRunning && !state.isConnecting;
+    if (_retryHint->isVisibleTo(this) != retrying)
+        _retryHint->setVisible(retrying);
+
     const DeliveryCounts &totals = state.totals;
     // Over UDP or with wait-for-ACK off no reply applies; a zero would read as "none came".
     const bool noReplyApplies = totals.sent > 0 && totals.awaited() == 0;
+    const QString notApplicable = l10n.translate(QStringLiteral("notApplicable"));
     setTextIfChanged(_totalSent, QString::number(totals.sent));
     setTextIfChanged(_ackReceived,
-                     noReplyApplies ? QString(noReplyText) : QString::number(totals.acknowledged));
+                     noReplyApplies ? notApplicable : QString::number(totals.acknowledged));
     setTextIfChanged(_failed, QString::number(totals.failed()));
     setTextIfChanged(_successRate,
-                     noReplyApplies ? QString(noReplyText)
+                     noReplyApplies ? notApplicable
                                     : successRateText(totals.awaited(), totals.acknowledged));
+    if (noReplyApplies) {
+        setTextIfChanged(_noRepliesReason,
+                         l10n.translate(state.transport == Transport::udp
+                                            ? QStringLiteral("noRepliesOverUdp")
+                                            : QStringLiteral("noRepliesAwaited")));
+    }
+    if (_noRepliesReason->isVisibleTo(this) != noReplyApplies)
+        _noRepliesReason->setVisible(noReplyApplies);
     setTextIfChanged(_activePatients,
                      QString::number(state.activePatients) % u'/'
                          % QString::number(state.patientCount));
     setTextIfChanged(_activeDevices,
                      QString::number(state.activeDevices) % u'/'
                          % QString::number(state.deviceCount));
+    setTextIfChanged(_messagesPerSec, RunMeter::rateText(state.messagesPerSecond));
+    setTextIfChanged(_runningTime, RunMeter::runningTimeText(state.runningTime));
     for (const Detail &detail : _details) {
         const qint64 figure = detail.figure(totals);
         setTextIfChanged(detail.value, QString::number(figure));

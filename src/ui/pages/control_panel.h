@@ -1,10 +1,12 @@
 #pragma once
 
 #include "models/delivery_counts.h"
+#include "services/connection_target.h"
 
 #include <QFrame>
 #include <QString>
 
+#include <chrono>
 #include <vector>
 
 class QLabel;
@@ -13,8 +15,10 @@ class QVBoxLayout;
 
 // The right quarter of the home page: START ALL, STOP ALL, RESET ALL and the statistics, with the
 // failures by kind, the sends skipped while disconnected and the replies that credited nothing
-// shown when they happen. It holds no state of its own; the page shows its state through
-// showState.
+// shown when they happen, the sending rate and the running time. Short lines say what would
+// otherwise surprise: why the reply figures do not apply, and that a failed start goes on
+// retrying without starting the run. It holds no state of its own; the page shows its state
+// through showState.
 class ControlPanel final : public QFrame
 {
     Q_OBJECT
@@ -29,6 +33,12 @@ public:
         qint64 patientCount = 0;
         qint64 activeDevices = 0;
         qint64 deviceCount = 0;
+        // The transport of the last START ALL: says why no reply applies.
+        Transport transport = Transport::tcp;
+        // Stopped, with the sender still retrying the target of a START ALL on its own.
+        bool retryingInBackground = false;
+        double messagesPerSecond = 0;
+        std::chrono::milliseconds runningTime {0};
     };
 
     explicit ControlPanel(QWidget *parent = nullptr);
@@ -39,8 +49,6 @@ public:
     // "0%" before any message awaited a reply, else acknowledgements per message that awaited
     // one, in percent with one decimal, an exact half rounded up, e.g. "66.7%".
     static QString successRateText(qint64 awaited, qint64 acknowledged);
-    // Shown for the reply figures when every message was sent with no reply to wait for.
-    static constexpr QChar noReplyText = u'\u2014';
 
 Q_SIGNALS:
     void startAllClicked();
@@ -58,7 +66,8 @@ private:
         qint64 (*figure)(const DeliveryCounts &);
     };
     void _buildDetail(QVBoxLayout *column, const QString &key, const QString &objectName,
-                      qint64 (*figure)(const DeliveryCounts &));
+                      qint64 (*figure)(const DeliveryCounts &), const QString &hintKey = {});
+    QLabel *_buildNote(const QString &objectName);
 
     QPushButton *_startAllButton;
     QPushButton *_stopAllButton;
@@ -69,5 +78,9 @@ private:
     QLabel *_successRate;
     QLabel *_activePatients;
     QLabel *_activeDevices;
+    QLabel *_messagesPerSec;
+    QLabel *_runningTime;
+    QLabel *_retryHint;
+    QLabel *_noRepliesReason;
     std::vector<Detail> _details;
 };

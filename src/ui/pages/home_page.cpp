@@ -14,12 +14,28 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int refusedNoticeMs = 4000;
+
+// About the area below the top bar of a 1024 x 600 window (less a scroll bar), where the page
+// was laid out to fit: in a smaller window the page scrolls rather than squeeze its panels into
+// one another.
+constexpr QSize minimumContentSize(1000, 600 - 56);
+
+class PageContent final : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QSize minimumSizeHint() const override
+    {
+        return QWidget::minimumSizeHint().expandedTo(minimumContentSize);
+    }
+};
 
 QString pageStyleSheet()
 {
@@ -99,7 +115,9 @@ HomePage::HomePage(Workspace &workspace, QWidget *parent) : QWidget(parent), _wo
     setObjectName(QStringLiteral("homePage"));
     setStyleSheet(pageStyleSheet());
 
-    auto *column = new QVBoxLayout(this);
+    auto *content = new PageContent;
+    content->setObjectName(QStringLiteral("homeContent"));
+    auto *column = new QVBoxLayout(content);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(16);
     column->addWidget(_buildConnectionPanel());
@@ -108,6 +126,18 @@ HomePage::HomePage(Workspace &workspace, QWidget *parent) : QWidget(parent), _wo
     body->addWidget(_buildPatientsPanel(), 3);
     body->addWidget(_buildControlPanel(), 1);
     column->addLayout(body, 1);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("homeScrollArea"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    // The window's own background shows through, as it did without the scroll area.
+    scroll->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
 
     _loadSettings();
     QObject::connect(&_workspace.settings(), &SettingsService::changed, this,
@@ -252,6 +282,11 @@ void HomePage::_redraw()
     control.patientCount = qint64(simulation.patients().size());
     control.activeDevices = simulation.activeDevices();
     control.deviceCount = simulation.deviceCount();
+    control.transport = _workspace.activeTarget().transport;
+    control.retryingInBackground = simulation.sender().shouldReconnect();
+    RunMeter &meter = _workspace.runMeter();
+    control.messagesPerSecond = meter.messagesPerSecond(control.totals.sent);
+    control.runningTime = meter.runningTime();
     _controlPanel->showState(control);
 
     _patientsPanel->showPatients(simulation.patients(), _settingsLocked());

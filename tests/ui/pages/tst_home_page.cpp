@@ -9,6 +9,7 @@
 #include "pages/home_page.h"
 #include "pages/patient_card.h"
 #include "services/patient_document.h"
+#include "services/run_meter.h"
 #include "services/sender_service.h"
 #include "services/settings_service.h"
 #include "services/simulation_service.h"
@@ -120,7 +121,11 @@ private Q_SLOTS:
     void targetIsLockedWhileInUse();
     void editingTheTargetEndsStaleRetries();
     void aPortOutsideTheRangeIsRefused();
+    void noReplyFiguresWithoutReplies_data();
     void noReplyFiguresWithoutReplies();
+    void aFailedStartSaysItKeepsRetrying();
+    void runningTimeFromStartAll();
+    void messagesPerSecondOverTheLastSeconds();
 
     void successRateText_data();
     void successRateText();
@@ -598,7 +603,8 @@ void TstHomePage::connectionLostAndRecovered()
     QTRY_VERIFY(!server.payloadsOfConnection(0).isEmpty());
 
     server.closeClients();
-    QTRY_COMPARE_WITH_TIMEOUT(_notices.size(), 2, 2000);
+    // The retry may already have come back (30 ms) by the time the list is looked at.
+    QTRY_VERIFY_WITH_TIMEOUT(_notices.size() >= 2, 2000);
     QCOMPARE(_notices[1].text, lostText);
     QCOMPARE(_notices[1].color, theme::noticeOrange());
     QCOMPARE(_notices[1].durationMs, 20);
@@ -815,20 +821,140 @@ void TstHomePage::aPortOutsideTheRangeIsRefused()
     QVERIFY(find<QLineEdit>(QStringLiteral("portField"))->property("invalid").toBool());
 }
 
+void TstHomePage::noReplyFiguresWithoutReplies_data()
+{
+    QTest::addColumn<bool>("udp");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("UDP") << true << QStringLiteral("No replies over UDP");
+    QTest::newRow("TCP, wait for ACK off")
+        << false << QStringLiteral("No replies awaited: Wait for ACK is off");
+}
+
 void TstHomePage::noReplyFiguresWithoutReplies()
 {
+    QFETCH(bool, udp);
+    QFETCH(QString, reason);
     UdpTestReceiver receiver;
     QVERIFY(receiver.bind());
+    MllpTestServer server;
+    QVERIFY(server.listen());
     createPage();
-    click(QStringLiteral("udpChoice"));
-    setTarget(receiver.port());
+    auto *why = find<QLabel>(QStringLiteral("statNoRepliesReason"));
+    QVERIFY(!why->isVisible());
+    if (udp) {
+        click(QStringLiteral("udpChoice"));
+        setTarget(receiver.port());
+    } else {
+        click(QStringLiteral("waitAckCheck"));
+        setTarget(server.port());
+    }
     click(QStringLiteral("startAllButton"));
     QTRY_VERIFY_WITH_TIMEOUT(text(QStringLiteral("statTotalSent")).toInt() >= 4, 3000);
-    // Nothing can come back over UDP: the reply figures say so instead of reading as zero.
-    QCOMPARE(text(QStringLiteral("statAckReceived")), QStringLiteral("\u2014"));
-    QCOMPARE(text(QStringLiteral("statSuccessRate")), QStringLiteral("\u2014"));
+    // No reply can come: the reply figures say so instead of reading as zero, and why.
+    QCOMPARE(text(QStringLiteral("statAckReceived")), QStringLiteral("n/a"));
+    QCOMPARE(text(QStringLiteral("statSuccessRate")), QStringLiteral("n/a"));
     QCOMPARE(text(QStringLiteral("statFailed")), QStringLiteral("0"));
+    QVERIFY(why->isVisible());
+    QCOMPARE(why->text(), reason);
     QCOMPARE(simulation().totals().notAwaited, simulation().totals().sent);
+
+    // The figures apply again once they start over.
+    click(QStringLiteral("resetAllButton"));
+    QCOMPARE(text(QStringLiteral("statAckReceived")), QStringLiteral("0"));
+    QCOMPARE(text(QStringLiteral("statSuccessRate")), QStringLiteral("0%"));
+    QVERIFY(!why->isVisible());
+}
+
+void TstHomePage::aFailedStartSaysItKeepsRetrying()
+{
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        port = probe.serverPort();
+    }
+    createPage();
+    auto *hint = find<QLabel>(QStringLiteral("retryHint"));
+    QVERIFY(!hint->isVisible());
+    setTarget(port);
+    click(QStringLiteral("startAllButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(noticeTexts(), QStringList {failedText}, 2000);
+    // The sender retries on its own, and a retry that succeeds will not start the run.
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->text(),
+             QStringLiteral("Retrying the connection every 5 s in the background. The run starts "
+                            "only with START ALL."));
+    MllpTestServer server;
+    if (!server.listen(port))
+        QSKIP("the freed port was taken again");
+    QTRY_COMPARE_WITH_TIMEOUT(text(QStringLiteral("connectionIndicatorText")),
+                              QStringLiteral("Connected"), 2000);
+    QVERIFY(!simulation().isRunning());
+    QVERIFY(hint->isVisible());
+
+    // Once START ALL is pressed again the run starts, and there is nothing left to explain.
+    click(QStringLiteral("startAllButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(simulation().isRunning(), 2000);
+    QVERIFY(!hint->isVisible());
+    // STOP ALL ends the retries.
+    click(QStringLiteral("stopAllButton"));
+    QVERIFY(!hint->isVisible());
+}
+
+void TstHomePage::runningTimeFromStartAll()
+{
+    MllpTestServer server;
+    QVERIFY(server.listen());
+    createPage();
+    qint64 now = 1'000'000;
+    _workspace->runMeter().setClock([&now] { return std::chrono::milliseconds(now); });
+    QCOMPARE(text(QStringLiteral("statRunningTimeLabel")), QStringLiteral("Running Time:"));
+    QCOMPARE(text(QStringLiteral("statRunningTime")), QStringLiteral("0:00:00"));
+    // Time before START ALL does not count.
+    now += 30'000;
+    startAgainst(server);
+    now += 3'723'000;
+    QTRY_COMPARE(text(QStringLiteral("statRunningTime")), QStringLiteral("1:02:03"));
+
+    // RESET ALL while running counts again from zero.
+    click(QStringLiteral("resetAllButton"));
+    QCOMPARE(text(QStringLiteral("statRunningTime")), QStringLiteral("0:00:00"));
+    now += 5'000;
+    QTRY_COMPARE(text(QStringLiteral("statRunningTime")), QStringLiteral("0:00:05"));
+
+    // STOP ALL stops the count; the next START ALL starts a new one.
+    click(QStringLiteral("stopAllButton"));
+    now += 60'000;
+    QTest::qWait(60);
+    QCOMPARE(text(QStringLiteral("statRunningTime")), QStringLiteral("0:00:05"));
+    click(QStringLiteral("startAllButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(simulation().isRunning(), 2000);
+    now += 2'000;
+    QTRY_COMPARE(text(QStringLiteral("statRunningTime")), QStringLiteral("0:00:02"));
+}
+
+void TstHomePage::messagesPerSecondOverTheLastSeconds()
+{
+    MllpTestServer server;
+    server.setResponder(MllpTestServer::replyWith("AA"));
+    QVERIFY(server.listen());
+    createPage();
+    qint64 now = 1'000'000;
+    _workspace->runMeter().setClock([&now] { return std::chrono::milliseconds(now); });
+    QCOMPARE(text(QStringLiteral("statMessagesPerSecLabel")), QStringLiteral("Messages/sec:"));
+    QCOMPARE(text(QStringLiteral("statMessagesPerSec")), QStringLiteral("0.0"));
+    // The sends happen while the meter's clock stands still; then the run stops.
+    startAgainst(server);
+    QTRY_VERIFY_WITH_TIMEOUT(simulation().totalSent() >= 6, 3000);
+    click(QStringLiteral("stopAllButton"));
+    const qint64 sent = simulation().totalSent();
+
+    // Two seconds on: all of them were sent within the last five.
+    now += 2'000;
+    QTRY_COMPARE(text(QStringLiteral("statMessagesPerSec")), RunMeter::rateText(sent / 2.0));
+    // Once the window has moved past them, none.
+    now += 10'000;
+    QTRY_COMPARE(text(QStringLiteral("statMessagesPerSec")), QStringLiteral("0.0"));
 }
 
 void TstHomePage::successRateText_data()
@@ -888,6 +1014,8 @@ void TstHomePage::failedAndAckFollowTheReplies()
          {"statUnansweredRow", "statUnreadableRow", "statSendErrorsRow", "statDroppedRow",
           "statSkippedRow", "statUnmatchedRepliesRow", "statLateRepliesRow"})
         QVERIFY2(!find<QWidget>(QLatin1StringView(hidden))->isVisible(), hidden);
+    // Replies are awaited here: nothing to explain.
+    QVERIFY(!find<QWidget>(QStringLiteral("statNoRepliesReason"))->isVisible());
 }
 
 void TstHomePage::skippedSendsShowTheGap()
@@ -904,6 +1032,10 @@ void TstHomePage::skippedSendsShowTheGap()
     server.closeClients();
     QTRY_VERIFY_WITH_TIMEOUT(find<QWidget>(QStringLiteral("statSkippedRow"))->isVisible(), 3000);
     QCOMPARE(text(QStringLiteral("statSkippedLabel")), QStringLiteral("Skipped:"));
+    // Intended, yet a surprise: the row says what these are.
+    QCOMPARE(find<QWidget>(QStringLiteral("statSkippedRow"))->toolTip(),
+             QStringLiteral("Sends that fell due while disconnected: no message was built for "
+                            "them."));
     QTRY_VERIFY(text(QStringLiteral("statSkipped")).toInt() >= 2);
     click(QStringLiteral("stopAllButton"));
     QCOMPARE(text(QStringLiteral("statSkipped")), QString::number(simulation().totals().skipped));
