@@ -5,6 +5,7 @@
 #include "l10n/app_localizations.h"
 #include "services/settings_service.h"
 #include "services/workspace.h"
+#include "widgets/field_message.h"
 #include "widgets/notice_bar.h"
 #include "widgets/outlined_field.h"
 
@@ -35,6 +36,8 @@ SettingsPage::SettingsPage(Workspace &workspace, QWidget *parent)
                              _loadSettings(ipField);
                              break;
                          case SettingsService::Key::targetPort:
+                             // What the line said was stored has been replaced.
+                             _portMessage->clear();
                              _loadSettings(portField);
                              break;
                          case SettingsService::Key::protocol:
@@ -59,6 +62,7 @@ SettingsPage::SettingsPage(Workspace &workspace, QWidget *parent)
                              _loadSettings(encodingField);
                              break;
                          case SettingsService::Key::patientsData:
+                         case SettingsService::Key::logCapacity:
                              break;
                          }
                      });
@@ -92,6 +96,8 @@ void SettingsPage::_buildForm()
     QObject::connect(_portController, &QLineEdit::textEdited, this,
                      [this] { _edited |= portField; });
     column->addWidget(new OutlinedField(l10n.translate(QStringLiteral("port")), _portController));
+    _portMessage = _messageFor(_portController, QStringLiteral("settingsPortMessage"));
+    column->addWidget(_portMessage);
     column->addSpacing(16);
 
     _protocolCombo = new QComboBox(form);
@@ -129,16 +135,20 @@ void SettingsPage::_buildForm()
         = _numberField(QStringLiteral("settingsResponseTimeoutField"), responseTimeoutField);
     column->addWidget(new OutlinedField(l10n.translate(QStringLiteral("responseTimeout")),
                                         _responseTimeoutController));
+    column->addWidget(
+        _messageFor(_responseTimeoutController, QStringLiteral("settingsResponseTimeoutMessage")));
     column->addSpacing(16);
 
     _resendsController = _numberField(QStringLiteral("settingsResendsField"), resendsField);
     column->addWidget(
         new OutlinedField(l10n.translate(QStringLiteral("resendCount")), _resendsController));
+    column->addWidget(_messageFor(_resendsController, QStringLiteral("settingsResendsMessage")));
     column->addSpacing(16);
 
     _inFlightController = _numberField(QStringLiteral("settingsInFlightField"), inFlightField);
     column->addWidget(
         new OutlinedField(l10n.translate(QStringLiteral("messagesInFlight")), _inFlightController));
+    column->addWidget(_messageFor(_inFlightController, QStringLiteral("settingsInFlightMessage")));
     column->addSpacing(16);
 
     _encodingCombo = new QComboBox(form);
@@ -200,6 +210,20 @@ QLineEdit *SettingsPage::_numberField(const QString &objectName, Field field)
     return edit;
 }
 
+FieldMessage *SettingsPage::_messageFor(QLineEdit *field, const QString &objectName)
+{
+    auto *message = new FieldMessage(objectName);
+    QObject::connect(field, &QLineEdit::textEdited, message, &FieldMessage::clear);
+    _messages.insert(field, message);
+    return message;
+}
+
+void SettingsPage::_clearMessages()
+{
+    for (FieldMessage *message : std::as_const(_messages))
+        message->clear();
+}
+
 void SettingsPage::_showProtocol()
 {
     _protocolCombo->setCurrentIndex(_protocolCombo->findData(int(_protocol)));
@@ -234,7 +258,7 @@ void SettingsPage::_loadSettings(int fields)
         _encodingCombo->setCurrentIndex(_encodingCombo->findData(int(settings.getEncoding())));
 }
 
-Result<DeliverySettings> SettingsPage::_deliveryFromFields() const
+Result<DeliverySettings> SettingsPage::_deliveryFromFields(QLineEdit **refusedField) const
 {
     // A whole number within its range, or the reason it is not.
     const auto number = [](const QLineEdit *field, const QString &name, qint64 most,
@@ -249,17 +273,23 @@ Result<DeliverySettings> SettingsPage::_deliveryFromFields() const
     const Result<qint64> timeout
         = number(_responseTimeoutController, QStringLiteral("Response timeout"),
                  DeliveryOptions::mostResponseTimeout.count(), QStringLiteral("seconds"));
-    if (!timeout)
+    if (!timeout) {
+        *refusedField = _responseTimeoutController;
         return Result<DeliverySettings>::failure(timeout.reason());
+    }
     const Result<qint64> resends = number(_resendsController, QStringLiteral("Resends"),
                                           DeliveryOptions::mostResends, QStringLiteral("resends"));
-    if (!resends)
+    if (!resends) {
+        *refusedField = _resendsController;
         return Result<DeliverySettings>::failure(resends.reason());
+    }
     const Result<qint64> inFlight
         = number(_inFlightController, QStringLiteral("Messages in flight"),
                  DeliveryOptions::mostWindow, QStringLiteral("messages"));
-    if (!inFlight)
+    if (!inFlight) {
+        *refusedField = _inFlightController;
         return Result<DeliverySettings>::failure(inFlight.reason());
+    }
     DeliverySettings delivery;
     delivery.responseTimeout = std::chrono::seconds(timeout.value());
     delivery.resends = int(resends.value());
@@ -273,22 +303,38 @@ void SettingsPage::_saveSettings()
 {
     if (_workspace.isTargetLocked())
         return;
+    _clearMessages();
+    // Refused input is named in the notice and again under its field, where it stays until
+    // the field is edited.
+    const auto refuse = [this](QLineEdit *field, const QString &reason) {
+        _messages.value(field)->say(FieldMessage::Kind::refused, reason);
+        NoticeBar::showNotice(this, reason, theme::noticeRed(), refusedNoticeMs);
+    };
     const Result<ConnectionTarget> target = ConnectionTarget::fromFields(
         _ipController->text(), _portController->text(), _protocol, _waitForAck);
     if (!target) {
-        NoticeBar::showNotice(this, target.reason(), theme::noticeRed(), refusedNoticeMs);
+        refuse(_portController, target.reason());
         return;
     }
-    const Result<DeliverySettings> delivery = _deliveryFromFields();
+    QLineEdit *refusedField = nullptr;
+    const Result<DeliverySettings> delivery = _deliveryFromFields(&refusedField);
     if (!delivery) {
-        NoticeBar::showNotice(this, delivery.reason(), theme::noticeRed(), refusedNoticeMs);
+        refuse(refusedField, delivery.reason());
         return;
     }
+    // A port text that is no number at all stands for the default port.
+    const bool portReplaced = !parseInteger(_portController->text());
     _edited = 0;
     _workspace.settings().saveTarget(target.value());
     _workspace.settings().saveDelivery(delivery.value());
-    // The form shows what was stored, a port text that stood for the default port included.
+    // The form shows what was stored, the port that stood in for such a text included.
     _loadSettings(allFields);
+    if (portReplaced) {
+        _portMessage->say(FieldMessage::Kind::replaced,
+                          AppLocalizations::of(this)
+                              .translate(QStringLiteral("portNotANumber"))
+                              .arg(target->port));
+    }
 
     NoticeBar::showNotice(this, AppLocalizations::of(this).translate(QStringLiteral("save")));
 }

@@ -4,8 +4,10 @@
 #include "services/connection_target.h"
 #include "services/settings_service.h"
 
+#include <QHash>
 #include <QWidget>
 
+class FieldMessage;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -15,7 +17,8 @@ class Workspace;
 
 // The second tab: the four connection settings and the five delivery settings in a form, written
 // to the store on Save. The form keeps the user's unsaved edits; a field without one follows the
-// store, whoever changed it. While a run uses the target the form is locked.
+// store, whoever changed it. A line under a field says why its input was refused, or what was
+// stored in its place. While a run uses the target the form is locked.
 class SettingsPage final : public QWidget
 {
     Q_OBJECT
@@ -45,7 +48,11 @@ private:
     void _showProtocol();
     void _showLock();
     QLineEdit *_numberField(const QString &objectName, Field field);
-    Result<DeliverySettings> _deliveryFromFields() const;
+    // The line under a field, cleared when the user edits the field.
+    FieldMessage *_messageFor(QLineEdit *field, const QString &objectName);
+    void _clearMessages();
+    // The delivery settings of the form, or the reason one is refused and the field that holds it.
+    Result<DeliverySettings> _deliveryFromFields(QLineEdit **refusedField) const;
 
     Workspace &_workspace;
     QLineEdit *_ipController = nullptr;
@@ -64,4 +71,7 @@ private:
     QLineEdit *_inFlightController = nullptr;
     QCheckBox *_queueCheck = nullptr;
     QComboBox *_encodingCombo = nullptr;
+
+    FieldMessage *_portMessage = nullptr;
+    QHash<QLineEdit *, FieldMessage *> _messages;
 };

@@ -78,6 +78,7 @@ private Q_SLOTS:
     void saveStoresTheFormAsShown();
     void savePort_data();
     void savePort();
+    void fieldMessagesGoWithTheNextEdit();
     void nothingStoredBeforeSave();
     void editsSurviveUntilSaved();
     void saveShowsTheSaveNotice();
@@ -153,17 +154,25 @@ void TestSettingsPage::savePort_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("stored"); // 0: refused, nothing stored
     QTest::addColumn<QString>("notice");
+    QTest::addColumn<QString>("line"); // under the field; empty: no line
 
-    QTest::newRow("blanks around") << QStringLiteral("  3000  ") << 3000 << "Save";
-    QTest::newRow("0x prefix") << QStringLiteral("0xBB8") << 3000 << "Save";
-    // Text that is no whole number stands for the default port, and the field then shows it.
-    QTest::newRow("letter among digits") << QStringLiteral("30a0") << 2575 << "Save";
-    QTest::newRow("empty") << QString() << 2575 << "Save";
-    QTest::newRow("twenty digits") << QStringLiteral("12345678901234567890") << 2575 << "Save";
-    // A whole number that is no port is refused with the reason.
-    QTest::newRow("minus five") << QStringLiteral("-5") << 0 << "Port -5 is outside 1 to 65535";
-    QTest::newRow("zero") << QStringLiteral("0") << 0 << "Port 0 is outside 1 to 65535";
+    const QString replaced = QStringLiteral("Not a port number: 2575 was stored");
+    QTest::newRow("blanks around") << QStringLiteral("  3000  ") << 3000 << "Save" << QString();
+    QTest::newRow("0x prefix") << QStringLiteral("0xBB8") << 3000 << "Save" << QString();
+    // Text that is no whole number stands for the default port; the field then shows it, and
+    // the line under it says so.
+    QTest::newRow("letters") << QStringLiteral("abc") << 2575 << "Save" << replaced;
+    QTest::newRow("letter among digits") << QStringLiteral("30a0") << 2575 << "Save" << replaced;
+    QTest::newRow("empty") << QString() << 2575 << "Save" << replaced;
+    QTest::newRow("twenty digits")
+        << QStringLiteral("12345678901234567890") << 2575 << "Save" << replaced;
+    // A whole number that is no port is refused with the reason, in the notice and the line.
+    QTest::newRow("minus five") << QStringLiteral("-5") << 0 << "Port -5 is outside 1 to 65535"
+                                << "Port -5 is outside 1 to 65535";
+    QTest::newRow("zero") << QStringLiteral("0") << 0 << "Port 0 is outside 1 to 65535"
+                          << "Port 0 is outside 1 to 65535";
     QTest::newRow("above 65535") << QStringLiteral("70000") << 0
+                                 << "Port 70000 is outside 1 to 65535"
                                  << "Port 70000 is outside 1 to 65535";
 }
 
@@ -172,12 +181,17 @@ void TestSettingsPage::savePort()
     QFETCH(QString, typed);
     QFETCH(int, stored);
     QFETCH(QString, notice);
+    QFETCH(QString, line);
 
     Host host;
     host.replaceText(host.portField(), typed);
     QTest::mouseClick(host.saveButton(), Qt::LeftButton);
 
     QCOMPARE(host.find<QLabel>("noticeText")->text(), notice);
+    auto *message = host.find<QLabel>("settingsPortMessage");
+    QCOMPARE(message->isVisible(), !line.isEmpty());
+    if (!line.isEmpty())
+        QCOMPARE(message->text(), line);
     if (stored == 0) {
         QVERIFY(storedKeys().isEmpty());
         QCOMPARE(host.portField()->text(), typed);
@@ -186,6 +200,41 @@ void TestSettingsPage::savePort()
     QCOMPARE(SettingsService().getPort(), quint16(stored));
     // The field shows what was stored.
     QCOMPARE(host.portField()->text(), QString::number(stored));
+}
+
+void TestSettingsPage::fieldMessagesGoWithTheNextEdit()
+{
+    Host host;
+    auto *portMessage = host.find<QLabel>("settingsPortMessage");
+    auto *resendsMessage = host.find<QLabel>("settingsResendsMessage");
+    host.replaceText(host.resendsField(), QStringLiteral("101"));
+    QTest::mouseClick(host.saveButton(), Qt::LeftButton);
+    QVERIFY(resendsMessage->isVisible());
+
+    // Corrected, the refusal goes; a port in letters then stores 2575 and says so.
+    host.replaceText(host.resendsField(), QStringLiteral("1"));
+    QVERIFY(!resendsMessage->isVisible());
+    host.replaceText(host.portField(), QStringLiteral("abc"));
+    QTest::mouseClick(host.saveButton(), Qt::LeftButton);
+    QVERIFY(!resendsMessage->isVisible());
+    QCOMPARE(host.portField()->text(), QStringLiteral("2575"));
+    QVERIFY(portMessage->isVisible());
+
+    // Storing the same port again from the home page leaves the line true; another port ends it.
+    host.workspace.settings().savePort(2575);
+    QVERIFY(portMessage->isVisible());
+    host.workspace.settings().savePort(4000);
+    QCOMPARE(host.portField()->text(), QStringLiteral("4000"));
+    QVERIFY(!portMessage->isVisible());
+
+    // A valid save leaves no line.
+    host.replaceText(host.portField(), QStringLiteral("abc"));
+    QTest::mouseClick(host.saveButton(), Qt::LeftButton);
+    QVERIFY(portMessage->isVisible());
+    host.replaceText(host.portField(), QStringLiteral("4001"));
+    QVERIFY(!portMessage->isVisible());
+    QTest::mouseClick(host.saveButton(), Qt::LeftButton);
+    QVERIFY(!portMessage->isVisible());
 }
 
 void TestSettingsPage::nothingStoredBeforeSave()
@@ -361,7 +410,13 @@ void TestSettingsPage::deliveryFields()
     host.replaceText(host.find<QLineEdit>(qPrintable(field)), typed);
     QTest::mouseClick(host.saveButton(), Qt::LeftButton);
     QCOMPARE(host.find<QLabel>("noticeText")->text(), notice);
+    // The refusal also stands under the field that holds it.
+    const QString messageName
+        = QString(field).replace(QStringLiteral("Field"), QStringLiteral("Message"));
+    auto *message = host.find<QLabel>(qPrintable(messageName));
+    QCOMPARE(message->isVisible(), stored < 0);
     if (stored < 0) {
+        QCOMPARE(message->text(), notice);
         // Nothing at all is stored, and the typing stays for the user to correct.
         QVERIFY(storedKeys().isEmpty());
         QCOMPARE(host.find<QLineEdit>(qPrintable(field))->text(), typed);
