@@ -3,6 +3,7 @@
 #include "integer_text.h"
 #include "models/patient.h"
 #include "widgets/dialog_chrome.h"
+#include "widgets/field_message.h"
 #include "widgets/outlined_field.h"
 
 #include <QComboBox>
@@ -38,7 +39,14 @@ PatientSettingsDialog::PatientSettingsDialog(Patient &patient, QWidget *parent)
     _ageController->setObjectName(QStringLiteral("ageField"));
     // A hint for on-screen keyboards only: any text can still be typed.
     _ageController->setInputMethodHints(Qt::ImhPreferNumbers);
-    column->addWidget(new OutlinedField(QStringLiteral("Age"), _ageController));
+    // The message sits right under the age field, so the age gets a column without the gap.
+    auto *ageColumn = new QVBoxLayout;
+    ageColumn->setSpacing(0);
+    ageColumn->addWidget(new OutlinedField(QStringLiteral("Age"), _ageController));
+    _ageMessage = new FieldMessage(QStringLiteral("ageMessage"));
+    QObject::connect(_ageController, &QLineEdit::textEdited, _ageMessage, &FieldMessage::clear);
+    ageColumn->addWidget(_ageMessage);
+    column->addLayout(ageColumn);
 
     _serviceController = new QLineEdit(patient.service);
     _serviceController->setObjectName(QStringLiteral("serviceField"));
@@ -75,15 +83,27 @@ bool PatientSettingsDialog::isSendableName(const QString &name)
 void PatientSettingsDialog::_save()
 {
     const QString name = _nameController->text();
+    // A negative age would make a birth date in the future, and letters would be dropped
+    // without a word.
+    const std::optional<qint64> age = parseInteger(_ageController->text());
+    const bool ageIsValid = age && *age >= 0 && *age <= oldestAge;
+    if (ageIsValid)
+        _ageMessage->clear();
+    else
+        _ageMessage->say(FieldMessage::Kind::refused,
+                         QStringLiteral("Enter the age as a whole number from 0 to 150"));
     // Messages travel in ISO-8859-1: a name outside it could never be sent.
     if (!isSendableName(name)) {
         _showNotice(QStringLiteral(
             "Name can only use Latin-1 characters (ISO-8859-1), it could not be sent"));
         return;
     }
+    if (!ageIsValid) {
+        _ageController->setFocus();
+        return;
+    }
     patient.name = name;
-    if (const std::optional<qint64> age = parseInteger(_ageController->text()))
-        patient.age = *age;
+    patient.age = *age;
     patient.service = _serviceController->text();
     patient.gender = _gender;
     accept();

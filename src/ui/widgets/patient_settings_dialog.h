@@ -3,19 +3,23 @@
 #include <QDialog>
 #include <QString>
 
+class FieldMessage;
 class Patient;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 
 // Edits a patient's name, age, service and gender. The patient changes only on Save, which
-// completes the dialog with Accepted; Cancel, Escape or closing complete it with Rejected.
+// completes the dialog with Accepted; Cancel, Escape or closing complete it with Rejected. A name
+// that could not be sent, or an age that is no whole number from 0 to 150, keeps the dialog open
+// and says why.
 class PatientSettingsDialog final : public QDialog
 {
     Q_OBJECT
 
 public:
     static constexpr int contentWidth = 400;
+    static constexpr qint64 oldestAge = 150;
 
     explicit PatientSettingsDialog(Patient &patient, QWidget *parent = nullptr);
     ~PatientSettingsDialog() override;
@@ -31,6 +35,7 @@ private:
 
     QLineEdit *_nameController = nullptr;
     QLineEdit *_ageController = nullptr;
+    FieldMessage *_ageMessage = nullptr;
     QLineEdit *_serviceController = nullptr;
     QString _gender;
     QComboBox *_genderCombo = nullptr;

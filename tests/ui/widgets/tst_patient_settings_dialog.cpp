@@ -138,17 +138,19 @@ void TstPatientSettingsDialog::saveAppliesEveryField()
 void TstPatientSettingsDialog::ageText_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<qint64>("age");
+    QTest::addColumn<qint64>("age"); // -1: refused
     QTest::newRow("digits") << QStringLiteral("50") << qint64(50);
     QTest::newRow("spaces around") << QStringLiteral("  50 ") << qint64(50);
-    QTest::newRow("negative") << QStringLiteral("-3") << qint64(-3);
     QTest::newRow("zero") << QStringLiteral("0") << qint64(0);
+    QTest::newRow("oldest") << QStringLiteral("150") << qint64(150);
     QTest::newRow("hexadecimal") << QStringLiteral("0x1F") << qint64(31);
-    QTest::newRow("letters keep the age") << QStringLiteral("fifty") << qint64(45);
-    QTest::newRow("empty keeps the age") << QString() << qint64(45);
-    QTest::newRow("decimal point keeps the age") << QStringLiteral("50.5") << qint64(45);
-    QTest::newRow("beyond 64 bits keeps the age")
-        << QStringLiteral("9223372036854775808") << qint64(45);
+    // A negative age would give a birth date in the future.
+    QTest::newRow("negative") << QStringLiteral("-5") << qint64(-1);
+    QTest::newRow("above 150") << QStringLiteral("151") << qint64(-1);
+    QTest::newRow("letters") << QStringLiteral("abc") << qint64(-1);
+    QTest::newRow("empty") << QString() << qint64(-1);
+    QTest::newRow("decimal point") << QStringLiteral("50.5") << qint64(-1);
+    QTest::newRow("beyond 64 bits") << QStringLiteral("9223372036854775808") << qint64(-1);
 }
 
 void TstPatientSettingsDialog::ageText()
@@ -156,10 +158,32 @@ void TstPatientSettingsDialog::ageText()
     QFETCH(QString, text);
     QFETCH(qint64, age);
     PatientSettingsDialog &dialog = openDialog();
+    auto *message = field<QLabel>("ageMessage");
+    QVERIFY(!message->isVisible());
+    retype(field<QLineEdit>("nameField"), QStringLiteral("Jane Roe"));
     retype(field<QLineEdit>("ageField"), text);
     QTest::mouseClick(field<QPushButton>("saveButton"), Qt::LeftButton);
+    if (age >= 0) {
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(_patient->age, age);
+        return;
+    }
+    // Refused next to the field; the dialog stays open and the patient keeps every value.
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(message->isVisible());
+    QCOMPARE(message->text(), QStringLiteral("Enter the age as a whole number from 0 to 150"));
+    QCOMPARE(_patient->age, 45);
+    QCOMPARE(_patient->name, QStringLiteral("John Doe"));
+    QCOMPARE(field<QLineEdit>("ageField")->text(), text);
+
+    // Correcting the age takes the line away, and Save then goes through.
+    retype(field<QLineEdit>("ageField"), QStringLiteral("46"));
+    QVERIFY(!message->isVisible());
+    QTest::mouseClick(field<QPushButton>("saveButton"), Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(_patient->age, age);
+    QCOMPARE(_patient->age, 46);
+    QCOMPARE(_patient->name, QStringLiteral("Jane Roe"));
 }
 
 void TstPatientSettingsDialog::emptyNameAccepted()
