@@ -25,7 +25,8 @@ cleanup() {
 trap cleanup EXIT
 
 # The run of the tour goes to a listener on loopback, never to the default target.
-"$build/src/listener/tessaly-listen" --port 0 >"$store/listener.log" 2>&1 &
+# Every third message refused, so that the log has a rejected message to show.
+"$build/src/listener/tessaly-listen" --port 0 --nak-every 3 >"$store/listener.log" 2>&1 &
 listener_pid=$!
 port=""
 for _ in $(seq 50); do
@@ -34,7 +35,10 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [ -n "$port" ] || { cat "$store/listener.log" >&2; exit 1; }
-printf '[General]\ntarget_ip=127.0.0.1\ntarget_port=%s\n' "$port" >"$store/settings.ini"
+# One patient whose devices send every 5 s or 10 s, so that the values and the trend fill in.
+patients='{"patients":[{"id":"P001","name":"John Doe","age":45,"gender":"M","service":"ICU","devices":[{"type":"Monitor","interval":5},{"type":"Ventilator","interval":5},{"type":"Blood Gas","interval":10},{"type":"Infusion Pump","interval":5}]}]}'
+printf '[General]\ntarget_ip=127.0.0.1\ntarget_port=%s\npatients_data="%s"\n' "$port" \
+    "$(printf '%s' "$patients" | sed 's/"/\\"/g')" >"$store/settings.ini"
 
 env -u QT_QPA_PLATFORM \
     TESSALY_SETTINGS_FILE="$store/settings.ini" \

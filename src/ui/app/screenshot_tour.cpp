@@ -4,11 +4,15 @@
 #include "diagnostics.h"
 #include "services/settings_service.h"
 
+#include "services/traffic_log.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QHostAddress>
 #include <QPixmap>
+#include <QTableView>
 #include <QTimer>
 
 ScreenshotTour::ScreenshotTour(MyApp *app, const QString &directory)
@@ -36,9 +40,23 @@ ScreenshotTour::ScreenshotTour(MyApp *app, const QString &directory)
                            [this] {
                                _click(QStringLiteral("startAllButton"));
                            }},
-                          {2500,
+                          {16000,
                            [this] {
                                _grab(QStringLiteral("03_home_running"));
+                           }},
+                          {0,
+                           [this] {
+                               _click(QStringLiteral("tabLog"));
+                           }},
+                          {500,
+                           [this] {
+                               _grab(QStringLiteral("03a_log"));
+                               _selectFirst(MessageOutcome::rejected);
+                           }},
+                          {300,
+                           [this] {
+                               _grab(QStringLiteral("03b_log_rejected"));
+                               _selectFirst(std::nullopt);
                            }},
                           {0,
                            [this] {
@@ -144,6 +162,21 @@ void ScreenshotTour::_grab(const QString &name)
         qCInfo(lcUi).noquote() << QStringLiteral("screenshot: ") + path;
     else
         qCInfo(lcUi).noquote() << QStringLiteral("screenshot failed: ") + path;
+}
+
+void ScreenshotTour::_selectFirst(std::optional<MessageOutcome> outcome)
+{
+    auto *filter = _app->findChild<QComboBox *>(QStringLiteral("logOutcomeFilter"));
+    auto *table = _app->findChild<QTableView *>(QStringLiteral("logTable"));
+    if (!filter || !table)
+        return;
+    const auto choice = outcome == MessageOutcome::rejected ? TrafficFilter::Outcome::rejected
+                                                            : TrafficFilter::Outcome::any;
+    filter->setCurrentIndex(std::max(0, filter->findData(int(choice))));
+    if (outcome)
+        table->selectRow(0);
+    else
+        table->clearSelection();
 }
 
 void ScreenshotTour::_click(const QString &objectName)

@@ -3,13 +3,17 @@
 #include <QObject>
 #include <QString>
 
+#include "models/delivery_counts.h"
+
 #include <functional>
+#include <optional>
 #include <vector>
 
 class MyApp;
 
 // Walks the running program through its pages and saves a PNG of the window at each stop, then
-// quits: the splash page, a run through the size guard and back (only when the stored target is a
+// quits: the splash page, a run with its traffic log (a rejected message selected) and through the
+// size guard and back (only when the stored target is a
 // loopback address), each tab, the notice after saving settings, the size guard, and the pages
 // again after it. Started by the program only when TESSALY_SCREENSHOT_DIR is set.
 class ScreenshotTour final : public QObject
@@ -29,6 +33,9 @@ private:
     void _runNext();
     void _grab(const QString &name);
     void _click(const QString &objectName);
+    // On the Log tab: shows only the messages of the outcome and selects the first, or shows all
+    // again with none selected.
+    void _selectFirst(std::optional<MessageOutcome> outcome);
 
     MyApp *_app;
     QString _directory;

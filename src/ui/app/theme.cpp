@@ -150,13 +150,15 @@ QString styleSheet()
     // Outlined fields draw their own border (OutlinedField); the editors inside stay flat.
     QString sheet = QStringLiteral(R"(
 QWidget#topBar { background: @topBar; }
-QToolButton#tabHome, QToolButton#tabSettings, QToolButton#tabAbout {
+QToolButton#tabHome, QToolButton#tabLog, QToolButton#tabSettings, QToolButton#tabAbout {
     background: transparent; border: none; border-radius: 20px; padding: 8px 12px;
 }
-QToolButton#tabHome:hover, QToolButton#tabSettings:hover, QToolButton#tabAbout:hover {
+QToolButton#tabHome:hover, QToolButton#tabLog:hover, QToolButton#tabSettings:hover,
+QToolButton#tabAbout:hover {
     background: rgba(255, 255, 255, 20);
 }
-QToolButton#tabHome:pressed, QToolButton#tabSettings:pressed, QToolButton#tabAbout:pressed {
+QToolButton#tabHome:pressed, QToolButton#tabLog:pressed, QToolButton#tabSettings:pressed,
+QToolButton#tabAbout:pressed {
     background: rgba(255, 255, 255, 40);
 }
 OutlinedField QLineEdit, OutlinedField QComboBox {

@@ -138,7 +138,7 @@ LogPage::LogPage(Workspace &workspace, QWidget *parent)
     QHeaderView *header = _table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setStretchLastSection(true);
-    const int widths[TrafficLog::columns] = {100, 190, 110, 90, 170, 170, 100, 70};
+    const int widths[TrafficLog::columns] = {100, 190, 110, 120, 180, 170, 100, 70};
     for (int section = 0; section < TrafficLog::columns; ++section)
         header->resizeSection(section, widths[section]);
 

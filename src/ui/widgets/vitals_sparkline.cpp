@@ -166,9 +166,12 @@ void VitalsSparkline::paintEvent(QPaintEvent *)
             low = middle - series.minimumSpan / 2;
             high = middle + series.minimumSpan / 2;
         }
-        // Time runs to the right edge, which is the newest sample; the width is the window.
+        // Time runs to the right edge, which is the newest sample. The width spans the samples
+        // kept, at least a minute, so that a trend just begun is not squeezed into its edge.
+        const double span = std::clamp<double>(double(newest - _samples.front().msecsSinceEpoch),
+                                               60000.0, double(VitalsTrend::windowMsecs));
         const auto pointOf = [&](const Sample &sample, qint16 Sample::*value) {
-            const double age = double(newest - sample.msecsSinceEpoch) / VitalsTrend::windowMsecs;
+            const double age = double(newest - sample.msecsSinceEpoch) / span;
             const double level = (sample.*value - low) / (high - low);
             return QPointF(plot.right() - age * plot.width(),
                            plot.bottom() - level * plot.height());
