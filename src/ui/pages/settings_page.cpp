@@ -4,6 +4,7 @@
 #include "integer_text.h"
 #include "l10n/app_localizations.h"
 #include "services/settings_service.h"
+#include "services/traffic_log.h"
 #include "services/workspace.h"
 #include "widgets/field_message.h"
 #include "widgets/notice_bar.h"
@@ -61,8 +62,10 @@ SettingsPage::SettingsPage(Workspace &workspace, QWidget *parent)
                          case SettingsService::Key::encoding:
                              _loadSettings(encodingField);
                              break;
-                         case SettingsService::Key::patientsData:
                          case SettingsService::Key::logCapacity:
+                             _loadSettings(logCapacityField);
+                             break;
+                         case SettingsService::Key::patientsData:
                              break;
                          }
                      });
@@ -168,6 +171,20 @@ void SettingsPage::_buildForm()
     _queueCheck->setMinimumHeight(48);
     QObject::connect(_queueCheck, &QCheckBox::clicked, this, [this] { _edited |= queueField; });
     column->addWidget(_queueCheck);
+    column->addSpacing(16);
+
+    // How much of the traffic the Log tab keeps.
+    auto *logHeading = new QLabel(l10n.translate(QStringLiteral("log")), form);
+    logHeading->setObjectName(QStringLiteral("settingsLogHeading"));
+    logHeading->setFont(theme::font(16, true));
+    column->addWidget(logHeading);
+    column->addSpacing(12);
+    _logCapacityController
+        = _numberField(QStringLiteral("settingsLogCapacityField"), logCapacityField);
+    column->addWidget(
+        new OutlinedField(l10n.translate(QStringLiteral("logCapacity")), _logCapacityController));
+    column->addWidget(
+        _messageFor(_logCapacityController, QStringLiteral("settingsLogCapacityMessage")));
     column->addSpacing(24);
 
     _saveButton = new QPushButton(l10n.translate(QStringLiteral("save")), form);
@@ -256,6 +273,8 @@ void SettingsPage::_loadSettings(int fields)
         _queueCheck->setChecked(settings.getQueueWhileDisconnected());
     if (fields & encodingField)
         _encodingCombo->setCurrentIndex(_encodingCombo->findData(int(settings.getEncoding())));
+    if (fields & logCapacityField)
+        _logCapacityController->setText(QString::number(settings.getLogCapacity()));
 }
 
 Result<DeliverySettings> SettingsPage::_deliveryFromFields(QLineEdit **refusedField) const
@@ -322,11 +341,21 @@ void SettingsPage::_saveSettings()
         refuse(refusedField, delivery.reason());
         return;
     }
+    const std::optional<qint64> logCapacity = parseInteger(_logCapacityController->text());
+    if (!logCapacity || *logCapacity < TrafficLog::leastCapacity
+        || *logCapacity > TrafficLog::mostCapacity) {
+        refuse(_logCapacityController,
+               QStringLiteral("Log entries kept: enter a whole number of messages from ")
+                   % QString::number(TrafficLog::leastCapacity) % QStringLiteral(" to ")
+                   % QString::number(TrafficLog::mostCapacity));
+        return;
+    }
     // A port text that is no number at all stands for the default port.
     const bool portReplaced = !parseInteger(_portController->text());
     _edited = 0;
     _workspace.settings().saveTarget(target.value());
     _workspace.settings().saveDelivery(delivery.value());
+    _workspace.settings().saveLogCapacity(*logCapacity);
     // The form shows what was stored, the port that stood in for such a text included.
     _loadSettings(allFields);
     if (portReplaced) {
@@ -345,7 +374,7 @@ void SettingsPage::_showLock()
     for (QWidget *control : std::initializer_list<QWidget *> {
              _ipController, _portController, _protocolCombo, _waitAckCheck,
              _responseTimeoutController, _resendsController, _inFlightController, _encodingCombo,
-             _queueCheck, _saveButton})
+             _queueCheck, _logCapacityController, _saveButton})
         control->setEnabled(!locked);
     _lockHint->setVisible(locked);
 }

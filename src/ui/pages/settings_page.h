@@ -39,7 +39,8 @@ private:
         inFlightField = 64,
         queueField = 128,
         encodingField = 256,
-        allFields = 511
+        logCapacityField = 512,
+        allFields = 1023
     };
 
     void _buildForm();
@@ -71,6 +72,7 @@ private:
     QLineEdit *_inFlightController = nullptr;
     QCheckBox *_queueCheck = nullptr;
     QComboBox *_encodingCombo = nullptr;
+    QLineEdit *_logCapacityController = nullptr;
 
     FieldMessage *_portMessage = nullptr;
     QHash<QLineEdit *, FieldMessage *> _messages;

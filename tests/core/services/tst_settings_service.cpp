@@ -388,6 +388,11 @@ void TstSettingsService::deliverySettings_data()
     QTest::newRow("encoding ASCII")
         << QByteArray("encoding=ASCII") << "encoding" << qint64(CharacterSet::latin1)
         << R"(Stored encoding "ASCII" is not ISO-8859-1 or UTF-8; using ISO-8859-1)";
+    QTest::newRow("log capacity") << QByteArray("log_capacity=250000") << "logCapacity"
+                                  << qint64(250000) << QString();
+    QTest::newRow("log capacity too small")
+        << QByteArray("log_capacity=10") << "logCapacity" << qint64(10000)
+        << R"(Stored log_capacity "10" is not a whole number of messages from 100 to 1000000; using 10000)";
 }
 
 void TstSettingsService::deliverySettings()
@@ -409,7 +414,8 @@ void TstSettingsService::deliverySettings()
         {QStringLiteral("resends"), delivery.resends},
         {QStringLiteral("inFlight"), delivery.messagesInFlight},
         {QStringLiteral("queue"), delivery.queueWhileDisconnected},
-        {QStringLiteral("encoding"), qint64(delivery.encoding)}};
+        {QStringLiteral("encoding"), qint64(delivery.encoding)},
+        {QStringLiteral("logCapacity"), service.getLogCapacity()}};
     QCOMPARE(figures.value(field), value);
     QCOMPARE(lines.lines(), diagnostic.isEmpty() ? QStringList() : QStringList {diagnostic});
     // The sender gets the same figures.

@@ -131,7 +131,9 @@ void TestMainScreen::topBarShowsTitleBrandAndTabs()
     QCOMPARE(tabButton(screen, "tabLog")->text(), QStringLiteral("Log"));
     QCOMPARE(tabButton(screen, "tabHome")->iconSize(), QSize(18, 18));
     // The log sits beside Home, one click from it.
-    const auto xOf = [&screen](const char *name) { return tabButton(screen, name)->x(); };
+    const auto xOf = [&screen](const char *name) {
+        return tabButton(screen, name)->x();
+    };
     screen.resize(1280, 800);
     screen.show();
     QTRY_VERIFY(xOf("tabHome") < xOf("tabLog"));

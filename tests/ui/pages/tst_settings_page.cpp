@@ -4,6 +4,7 @@
 #include "pages/settings_page.h"
 #include "services/settings_service.h"
 #include "services/simulation_service.h"
+#include "services/traffic_log.h"
 #include "services/workspace.h"
 #include "widgets/notice_bar.h"
 
@@ -146,7 +147,8 @@ void TestSettingsPage::saveStoresTheFormAsShown()
     QCOMPARE(store.value(QStringLiteral("messages_in_flight")).toLongLong(), 1);
     QCOMPARE(store.value(QStringLiteral("queue_while_disconnected")).toBool(), false);
     QCOMPARE(store.value(QStringLiteral("encoding")).toString(), QStringLiteral("ISO-8859-1"));
-    QCOMPARE(store.allKeys().size(), 9);
+    QCOMPARE(store.value(QStringLiteral("log_capacity")).toLongLong(), 10000);
+    QCOMPARE(store.allKeys().size(), 10);
 }
 
 void TestSettingsPage::savePort_data()
@@ -282,8 +284,8 @@ void TestSettingsPage::saveShowsTheSaveNotice()
 
     QTest::mouseClick(host.saveButton(), Qt::LeftButton);
 
-    // The four connection keys and the five delivery keys.
-    QCOMPARE(saved.size(), 9);
+    // The four connection keys, the five delivery keys and the log's capacity.
+    QCOMPARE(saved.size(), 10);
     QVERIFY(host.bar->isVisible());
     QCOMPARE(noticeText->text(), QStringLiteral("Save"));
     // Shown for 4 s, shortened here a hundredfold.
@@ -396,6 +398,17 @@ void TestSettingsPage::deliveryFields_data()
         << "-1"
         << "messages_in_flight" << qint64(-1)
         << "Messages in flight: enter a whole number of messages from 0 to 1000000";
+    const QString logRefused
+        = QStringLiteral("Log entries kept: enter a whole number of messages from 100 to 1000000");
+    QTest::newRow("log entries kept") << "settingsLogCapacityField"
+                                      << "50000"
+                                      << "log_capacity" << qint64(50000) << "Save";
+    QTest::newRow("log below its least") << "settingsLogCapacityField"
+                                         << "99"
+                                         << "log_capacity" << qint64(-1) << logRefused;
+    QTest::newRow("log in words") << "settingsLogCapacityField"
+                                  << "lots"
+                                  << "log_capacity" << qint64(-1) << logRefused;
 }
 
 void TestSettingsPage::deliveryFields()
@@ -425,6 +438,9 @@ void TestSettingsPage::deliveryFields()
     QSettings store(_scope.settingsFilePath(), QSettings::IniFormat);
     QCOMPARE(store.value(key).toLongLong(), stored);
     QCOMPARE(host.find<QLineEdit>(qPrintable(field))->text(), QString::number(stored));
+    // The log keeps as many from the save on, with no restart.
+    if (key == u"log_capacity")
+        QCOMPARE(host.workspace.trafficLog().capacity(), stored);
 }
 
 void TestSettingsPage::deliveryCountsFromTheNextStart()
