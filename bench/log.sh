@@ -4,10 +4,11 @@
 #  cpu     the program's share of one core while it logs 100 and 1,000 messages a second, with
 #          the Log tab shown and following, beside the Home tab shown and beside a run that
 #          records nothing (the reference); median of ROUNDS runs of CPU_SECONDS each.
-#          Goals: under 5 % and 25 % of one core with the log shown.
-#  memory  the resident memory once 1,000,000 messages were logged (time shortened: one interval
-#          second lasts 5 ms), with the Log tab shown, beside the same run recording nothing.
-#          Goal: under 150 MB.
+#          Goals: under 5 % and 25 % of one core with the log shown. A ward of 25 patients (100
+#          devices) sends the rate with its interval second shortened to 1000 ms / 10 ms.
+#  memory  the resident memory once 1,000,000 messages were logged (one interval second lasts
+#          1 ms, messages pipelined), with the Log tab shown, beside the same run recording
+#          nothing. Goal: under 150 MB.
 # A benchmark, not a test: it prints figures and exits 0 whenever it could measure.
 #   bench/log.sh            ROUNDS (default 3), CPU_SECONDS (default 20), MESSAGES (1000000)
 set -euo pipefail
@@ -47,8 +48,8 @@ field() { awk -v name="$1" '{ for (i = 1; i < NF; ++i) if ($i == name) print $(i
 echo "Traffic log: share of one core (median of $rounds runs of ${cpu_seconds} s)"
 printf '  %-12s %14s %14s %14s\n' "rate" "nothing logged" "Home shown" "Log shown"
 for rate in 100 1000; do
-    # Four devices per patient, each sending once a second.
-    patients=$((rate / 4))
+    # 25 patients of four devices, each sending once per interval second.
+    second_ms=$((100000 / rate))
     declare -A cpu=()
     for case in reference home log; do
         : >"$work/$case"
@@ -58,8 +59,8 @@ for rate in 100 1000; do
                 home) extra=(--tab home) ;;
                 log) extra=(--tab log) ;;
             esac
-            "$load" --port "$port" --patients "$patients" --second-ms 1000 \
-                --seconds "$cpu_seconds" "${extra[@]}" >>"$work/$case"
+            "$load" --port "$port" --patients 25 --second-ms "$second_ms" \
+                --seconds "$cpu_seconds" "${extra[@]}" >>"$work/$case" 2>>"$work/load.err"
         done
         cpu[$case]="$(field cpu <"$work/$case" | median)"
         achieved[$rate]="$(field rate <"$work/$case" | median)"
@@ -74,8 +75,8 @@ for case in reference log; do
         reference) extra=(--tab home --no-log) ;;
         log) extra=(--tab log) ;;
     esac
-    line="$("$load" --port "$port" --patients 250 --second-ms 5 --in-flight 0 \
-        --messages "$messages" --warmup 0 "${extra[@]}")"
+    line="$("$load" --port "$port" --patients 25 --second-ms 1 --in-flight 0 \
+        --messages "$messages" --warmup 0 "${extra[@]}" 2>>"$work/load.err")"
     printf '  %-16s RSS %6s MB, peak %6s MB, %s rows kept (%s messages sent)\n' "$case" \
         "$(echo "$line" | field rss)" "$(echo "$line" | field peak)" \
         "$(echo "$line" | field logged)" "$(echo "$line" | field sent)"

@@ -14,6 +14,7 @@
 #include "l10n/app_localizations_delegate.h"
 #include "models/device.h"
 #include "models/patient.h"
+#include "services/sender_service.h"
 #include "services/settings_service.h"
 #include "services/simulation_service.h"
 #include "services/traffic_log.h"
@@ -156,10 +157,14 @@ int main(int argc, char *argv[])
             const double wall = double(clock.elapsed() - wallAtStart) / 1000;
             const double cpu = cpuSeconds() - cpuAtStart;
             const auto [rss, peak] = memoryMb();
+            const SenderService &sender = workspace.simulation().sender();
             std::printf(
-                "sent %lld rate %.1f cpu %.2f rss %.1f peak %.1f logged %d\n",
+                "sent %lld rate %.1f cpu %.2f rss %.1f peak %.1f logged %d awaiting %lld "
+                "queued %lld\n",
                 static_cast<long long>(sent), double(sent - sentAtStart) / std::max(wall, 0.001),
-                100.0 * cpu / std::max(wall, 0.001), rss, peak, workspace.trafficLog().rowCount());
+                100.0 * cpu / std::max(wall, 0.001), rss, peak, workspace.trafficLog().rowCount(),
+                static_cast<long long>(sender.pendingAcks()),
+                static_cast<long long>(sender.queuedMessages()));
             std::fflush(stdout);
             workspace.stopAll();
             QApplication::quit();

@@ -11,6 +11,15 @@ template<typename Map> void dropBefore(Map &map, quint64 ticket)
         item = item.key() < ticket ? map.erase(item) : std::next(item);
 }
 
+// Only the message being handed over can be reported before it is recorded, and tickets grow:
+// what an earlier ticket left was never recorded and is forgotten, so that a sender whose
+// messages nobody records costs nothing.
+template<typename Map, typename Value> void keepEarly(Map &map, quint64 ticket, const Value &value)
+{
+    dropBefore(map, ticket);
+    map.insert(ticket, value);
+}
+
 } // namespace
 
 TrafficRecorder::TrafficRecorder(SenderService &sender, QObject *parent) : QObject(parent)
@@ -65,7 +74,7 @@ void TrafficRecorder::_onWritten(quint64 ticket)
     if (const auto pending = _pending.find(ticket); pending != _pending.end())
         pending->writtenAt = now;
     else if (ticket > _lastRecorded)
-        _earlyWritten.insert(ticket, now);
+        keepEarly(_earlyWritten, ticket, now);
 }
 
 void TrafficRecorder::_onSettled(const Settlement &settlement)
@@ -73,7 +82,7 @@ void TrafficRecorder::_onSettled(const Settlement &settlement)
     const auto found = _pending.find(settlement.ticket);
     if (found == _pending.end()) {
         if (settlement.ticket > _lastRecorded)
-            _early.insert(settlement.ticket, settlement);
+            keepEarly(_early, settlement.ticket, settlement);
         return;
     }
     Pending pending = std::move(*found);

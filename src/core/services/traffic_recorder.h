@@ -1,14 +1,13 @@
 #pragma once
 
+#include "sender_service.h"
 #include "traffic_entry.h"
 
 #include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 
-class SenderService;
 struct DeviceMessage;
-struct Settlement;
 
 // Follows the messages that the sender takes, from hand-over to the end, and reports each as a
 // TrafficEntry: once when recorded and once when it has ended. Whoever hands a message to the
@@ -27,6 +26,8 @@ public:
     void record(quint64 ticket, const DeviceMessage &message, const QString &patientName);
     // Messages recorded that have not ended.
     qsizetype pendingCount() const { return _pending.size(); }
+    // Reports of messages not recorded (yet) that are held: at most those of one message.
+    qsizetype heldEarly() const { return _early.size() + _earlyWritten.size(); }
 
 Q_SIGNALS:
     // A message was recorded; it has an outcome when it ended as it was handed over.
@@ -47,8 +48,8 @@ private:
     QElapsedTimer _clock;
     QHash<quint64, Pending> _pending;
     quint64 _lastRecorded = 0;
-    // What the sender said of a ticket before it was recorded; only tickets after the last one
-    // recorded are kept, so both hold a message or two.
+    // What the sender said of the message being handed over, before it was recorded; only the
+    // newest ticket is kept.
     QHash<quint64, Settlement> _early;
     QHash<quint64, qint64> _earlyWritten;
 };

@@ -68,6 +68,7 @@ private Q_SLOTS:
     void recordsEveryOutcomeOfARealSender_data();
     void recordsEveryOutcomeOfARealSender();
     void recordsAMessageThatEndedAsItWasHandedOver();
+    void holdsNothingOfMessagesNobodyRecords();
 };
 
 void TestTrafficLog::keepsTheNewestUpToItsCapacity_data()
@@ -429,6 +430,32 @@ void TestTrafficLog::recordsAMessageThatEndedAsItWasHandedOver()
     QCOMPARE(recorder.pendingCount(), 1);
     sender.disconnect();
     QCOMPARE(ended.size(), 2);
+    QCOMPARE(recorder.pendingCount(), 0);
+}
+
+void TestTrafficLog::holdsNothingOfMessagesNobodyRecords()
+{
+    // A recorder beside a sender whose messages are not recorded (a run with the log off) must
+    // not keep what the sender says of them: it once grew by a settlement per message.
+    MllpTestServer peer;
+    QVERIFY(peer.listen());
+    peer.setResponder(MllpTestServer::replyWith("AA"));
+    SenderService sender;
+    DeliveryOptions options;
+    options.window = 0;
+    sender.setDeliveryOptions(options);
+    TrafficRecorder recorder(sender);
+    QSignalSpy settled(&sender, &SenderService::messageSettled);
+    ConnectionTarget target;
+    target.host = QStringLiteral("127.0.0.1");
+    target.port = peer.port();
+    std::optional<bool> connected;
+    sender.connect(target, [&connected](const Result<> &result) { connected = result.isOk(); });
+    QTRY_VERIFY_WITH_TIMEOUT(connected.has_value(), 5000);
+    for (int number = 1; number <= 200; ++number)
+        QVERIFY(sender.sendMessage(deviceMessage(u"MSG" + QString::number(number))));
+    QTRY_COMPARE_WITH_TIMEOUT(settled.size(), 200, 5000);
+    QVERIFY(recorder.heldEarly() <= 2);
     QCOMPARE(recorder.pendingCount(), 0);
 }
 
