@@ -5,7 +5,7 @@
 #          the Log tab shown and following, beside the Home tab shown and beside a run that
 #          records nothing (the reference); median of ROUNDS runs of CPU_SECONDS each.
 #          Goals: under 5 % and 25 % of one core with the log shown. A ward of 25 patients (100
-#          devices) sends the rate with its interval second shortened to 1000 ms / 10 ms.
+#          devices) sends the rate with its interval second set to 1000 ms / 100 ms.
 #  memory  the resident memory once 1,000,000 messages were logged (one interval second lasts
 #          1 ms, messages pipelined), with the Log tab shown, beside the same run recording
 #          nothing. Goal: under 150 MB.
