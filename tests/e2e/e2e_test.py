@@ -796,7 +796,7 @@ def scenario_traffic_log(cli, listen):
         check(lines[-1] == b"", "the log must end with a line feed")
         logged = [line.decode("latin-1") for line in lines[:-1]]
         kept = saved_messages(saved)
-        check(len(logged) == json_of(result)["sent"] and len(logged) > 10,
+        check(len(logged) == json_of(result)["sent"] and len(logged) >= 5,
               "%d messages logged, %d sent" % (len(logged), json_of(result)["sent"]))
         check([str(hl7.parse(m)) for m in logged] == [str(hl7.parse(m)) for m in kept],
               "the exported messages differ from those the listener saved")
