@@ -48,6 +48,18 @@ DeviceMessage deviceMessage(const QString &controlId)
     return message;
 }
 
+// Connects the sender to the loopback peer and waits for the attempt to end.
+bool connectTo(SenderService &sender, quint16 port)
+{
+    ConnectionTarget target;
+    target.host = QStringLiteral("127.0.0.1");
+    target.port = port;
+    std::optional<bool> connected;
+    sender.connect(target, [&connected](const Result<> &result) { connected = result.isOk(); });
+    (void)QTest::qWaitFor([&connected] { return connected.has_value(); }, 5000);
+    return connected.value_or(false);
+}
+
 } // namespace
 
 class TestTrafficLog : public QObject
@@ -354,13 +366,7 @@ void TestTrafficLog::recordsEveryOutcomeOfARealSender()
     log.follow(recorder);
     QSignalSpy ended(&recorder, &TrafficRecorder::entryEnded);
 
-    ConnectionTarget target;
-    target.host = QStringLiteral("127.0.0.1");
-    target.port = peer.port();
-    std::optional<bool> connected;
-    sender.connect(target, [&connected](const Result<> &result) { connected = result.isOk(); });
-    QTRY_VERIFY_WITH_TIMEOUT(connected.has_value(), 5000);
-    QVERIFY(*connected);
+    QVERIFY(connectTo(sender, peer.port()));
 
     const DeviceMessage message = deviceMessage(QStringLiteral("MSG42"));
     const Result<quint64> ticket = sender.sendMessage(message);
@@ -408,12 +414,7 @@ void TestTrafficLog::recordsAMessageThatEndedAsItWasHandedOver()
     QSignalSpy added(&recorder, &TrafficRecorder::entryAdded);
     QSignalSpy ended(&recorder, &TrafficRecorder::entryEnded);
 
-    ConnectionTarget target;
-    target.host = QStringLiteral("127.0.0.1");
-    target.port = peer.port();
-    std::optional<bool> connected;
-    sender.connect(target, [&connected](const Result<> &result) { connected = result.isOk(); });
-    QTRY_VERIFY_WITH_TIMEOUT(connected.has_value(), 5000);
+    QVERIFY(connectTo(sender, peer.port()));
 
     for (const QString &id : {QStringLiteral("MSG1"), QStringLiteral("MSG2")}) {
         const DeviceMessage message = deviceMessage(id);
@@ -446,12 +447,7 @@ void TestTrafficLog::holdsNothingOfMessagesNobodyRecords()
     sender.setDeliveryOptions(options);
     TrafficRecorder recorder(sender);
     QSignalSpy settled(&sender, &SenderService::messageSettled);
-    ConnectionTarget target;
-    target.host = QStringLiteral("127.0.0.1");
-    target.port = peer.port();
-    std::optional<bool> connected;
-    sender.connect(target, [&connected](const Result<> &result) { connected = result.isOk(); });
-    QTRY_VERIFY_WITH_TIMEOUT(connected.has_value(), 5000);
+    QVERIFY(connectTo(sender, peer.port()));
     for (int number = 1; number <= 200; ++number)
         QVERIFY(sender.sendMessage(deviceMessage(u"MSG" + QString::number(number))));
     QTRY_COMPARE_WITH_TIMEOUT(settled.size(), 200, 5000);
