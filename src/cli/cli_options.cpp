@@ -38,6 +38,12 @@ const QString patientsFileOption = QStringLiteral("patients-file");
 const QString shardOption = QStringLiteral("shard");
 const QString waitForTargetOption = QStringLiteral("wait-for-target");
 const QString statusJsonOption = QStringLiteral("status-json");
+const QString tlsOption = QStringLiteral("tls");
+const QString caOption = QStringLiteral("ca");
+const QString certOption = QStringLiteral("cert");
+const QString keyOption = QStringLiteral("key");
+const QString keyPassphraseFileOption = QStringLiteral("key-passphrase-file");
+const QString serverNameOption = QStringLiteral("server-name");
 
 constexpr qint64 mostPatients = 100000;
 
@@ -162,6 +168,12 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
     parser.addOptions({
         {targetOption, QString(), QStringLiteral("host:port")},
         {udpOption, QString()},
+        {tlsOption, QString()},
+        {caOption, QString(), QStringLiteral("file")},
+        {certOption, QString(), QStringLiteral("file")},
+        {keyOption, QString(), QStringLiteral("file")},
+        {keyPassphraseFileOption, QString(), QStringLiteral("file")},
+        {serverNameOption, QString(), QStringLiteral("name")},
         {noWaitAckOption, QString()},
         {jsonOption, QString()},
         {responseTimeoutOption, QString(), QStringLiteral("seconds")},
@@ -218,6 +230,30 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         return fail(QStringLiteral("--target: ") % target.reason());
     options.target = target.value();
     options.target.transport = parser.isSet(udpOption) ? Transport::udp : Transport::tcp;
+    if (parser.isSet(tlsOption)) {
+        if (parser.isSet(udpOption))
+            return fail(QStringLiteral("--tls cannot go with --udp: TLS needs a connection"));
+        options.target.transport = Transport::tls;
+    }
+    for (const auto &[name, field] :
+         {std::pair {caOption, &options.target.tls.caFile},
+          std::pair {certOption, &options.target.tls.certificateFile},
+          std::pair {keyOption, &options.target.tls.keyFile},
+          std::pair {keyPassphraseFileOption, &options.keyPassphraseFile},
+          std::pair {serverNameOption, &options.target.tls.serverName}}) {
+        if (!parser.isSet(name))
+            continue;
+        if (options.target.transport != Transport::tls)
+            return fail(QStringLiteral("--") % name % QStringLiteral(" needs --tls"));
+        *field = parser.value(name).trimmed();
+        if (field->isEmpty())
+            return fail(QStringLiteral("--") % name
+                        % (name == serverNameOption ? QStringLiteral(" needs a name")
+                                                    : QStringLiteral(" needs a file name")));
+    }
+    if (options.target.tls.certificateFile.isEmpty() != options.target.tls.keyFile.isEmpty())
+        return fail(QStringLiteral("--cert and --key go together: a client certificate needs its "
+                                   "key"));
     options.target.waitForAck = !parser.isSet(noWaitAckOption);
     options.json = parser.isSet(jsonOption);
     if (parser.isSet(responseTimeoutOption)) {
@@ -407,28 +443,30 @@ QString CliOptions::kindName(DeviceType kind)
 QString CliOptions::usage()
 {
     return QStringLiteral(
-        "Usage: tessaly-cli run --target HOST:PORT [--udp] [--no-wait-ack] [--duration SECONDS]\n"
+        "Usage: tessaly-cli run --target HOST:PORT [--udp | --tls [TLS options]] [--no-wait-ack]\n"
+        "                       [--duration SECONDS]\n"
         "                       [--patients N | --patients-file FILE | --settings FILE]\n"
         "                       [--shard INDEX/COUNT] [--wait-for-target] [--in-flight W]\n"
         "                       [--stagger MS] [--queue-while-disconnected] [message options]\n"
         "                       [delivery options] [--json] [--status-json]\n"
         "       tessaly-cli send --target HOST:PORT --count N [--kind KIND] [--window W]\n"
-        "                       [--timeout SECONDS] [--udp] [--no-wait-ack] [message options]\n"
-        "                       [delivery options] [--json]\n"
+        "                       [--timeout SECONDS] [--udp | --tls [TLS options]]\n"
+        "                       [--no-wait-ack] [message options] [delivery options] [--json]\n"
         "Try 'tessaly-cli --help' for more.");
 }
 
 QString CliOptions::help()
 {
     return QStringLiteral(
-        "Usage: tessaly-cli run --target HOST:PORT [--udp] [--no-wait-ack] [--duration SECONDS]\n"
+        "Usage: tessaly-cli run --target HOST:PORT [--udp | --tls [TLS options]] [--no-wait-ack]\n"
+        "                       [--duration SECONDS]\n"
         "                       [--patients N | --patients-file FILE | --settings FILE]\n"
         "                       [--shard INDEX/COUNT] [--wait-for-target] [--in-flight W]\n"
         "                       [--stagger MS] [--queue-while-disconnected] [message options]\n"
         "                       [delivery options] [--json] [--status-json]\n"
         "       tessaly-cli send --target HOST:PORT --count N [--kind KIND] [--window W]\n"
-        "                       [--timeout SECONDS] [--udp] [--no-wait-ack] [message options]\n"
-        "                       [delivery options] [--json]\n"
+        "                       [--timeout SECONDS] [--udp | --tls [TLS options]]\n"
+        "                       [--no-wait-ack] [message options] [delivery options] [--json]\n"
         "\n"
         "run   simulates a patient list (the saved one, a file's or a generated ward) as START\n"
         "      ALL does in the desktop program, until the duration ends or Ctrl+C; one status\n"
@@ -439,6 +477,8 @@ QString CliOptions::help()
         "Options:\n"
         "  --target HOST:PORT  the receiving system (required; [::1]:2575 for IPv6)\n"
         "  --udp               one MLLP frame per UDP datagram instead of TCP (no replies)\n"
+        "  --tls               MLLP inside TLS (1.2 or later); the server's certificate is\n"
+        "                      always verified (see TLS options)\n"
         "  --no-wait-ack       do not wait for or count acknowledgements\n"
         "  --json              print the summary as one JSON object on standard output\n"
         "  --status-json       run: print the status line each second as one JSON object on\n"
@@ -491,6 +531,17 @@ QString CliOptions::help()
         "  --receiving-facility TEXT\n"
         "                      MSH-5 and MSH-6 (default MORLENT and HOSPITAL)\n"
         "\n"
+        "TLS options (with --tls):\n"
+        "  --ca FILE           trust the CA certificates of FILE (PEM) instead of the system's;\n"
+        "                      to trust a self-signed test server, give its certificate\n"
+        "  --cert FILE         a client certificate (PEM) to show when the server asks for one\n"
+        "  --key FILE          its private key (PEM, RSA or EC)\n"
+        "  --key-passphrase-file FILE\n"
+        "                      the passphrase of an encrypted key, the first line of FILE\n"
+        "                      (default: the variable TESSALY_KEY_PASSPHRASE; never an argument)\n"
+        "  --server-name NAME  the name the server's certificate must carry (default: the host\n"
+        "                      of --target)\n"
+        "\n"
         "Delivery options (run and send):\n"
         "  --response-timeout SECONDS\n"
         "                      a message with no reply after this long has timed out\n"
@@ -509,7 +560,7 @@ QString CliOptions::help()
         "Exit status:\n"
         "  0    every message sent and, when awaited, positively acknowledged\n"
         "  1    any other failure\n"
-        "  2    bad arguments, or a --scenario, --log or --patients-file file or a saved\n"
+        "  2    bad arguments, or a --scenario, --log, --patients-file or TLS file or a saved\n"
         "       patient list that cannot be used\n"
         "  3    the connection could not be opened, or was lost (send) or down at the end (run)\n"
         "  4    some messages were negatively acknowledged, unanswered or could not be sent\n"

@@ -19,8 +19,9 @@ struct CliOptions
     enum class Command { run, send };
 
     Command command = Command::run;
-    // --target, with --udp and --no-wait-ack; never the store's target.
-    ConnectionTarget target {QString(), 0};
+    // --target, with --udp or --tls (and its files) and --no-wait-ack; never the store's target.
+    ConnectionTarget target {QString(), 0, Transport::tcp, true, {}};
+    QString keyPassphraseFile; // --key-passphrase-file; empty: TESSALY_KEY_PASSPHRASE, if set
     bool json = false;
     // --response-timeout, --resends, and for run --in-flight and --queue-while-disconnected.
     DeliveryOptions delivery;

@@ -2,6 +2,7 @@
 #include "common/console.h"
 #include "common/event_dispatcher.h"
 #include "common/exit_code.h"
+#include "common/key_passphrase.h"
 #include "common/termination_signals.h"
 #include "diagnostics.h"
 #include "models/patient_generator.h"
@@ -11,6 +12,7 @@
 #include "services/patient_document.h"
 #include "services/settings_service.h"
 #include "services/simulation_service.h"
+#include "services/tls_configuration.h"
 #include "time/message_numbers.h"
 #include "time_scale.h"
 #include "traffic_file.h"
@@ -167,6 +169,20 @@ int main(int argc, char *argv[])
         scenarios = std::make_shared<const ScenarioBook>(book.value());
     }
 
+    // The TLS files are read now, so that one that cannot be used ends the run before it
+    // starts; the sender reads them again for every connection.
+    QByteArray passphrase;
+    if (options->target.transport == Transport::tls) {
+        Result<QByteArray> read = key_passphrase::read(options->keyPassphraseFile);
+        if (!read)
+            return badArguments(console, QStringLiteral("--key-passphrase-file: ") % read.reason());
+        passphrase = read.take();
+        const Result<QSslConfiguration> configuration
+            = tls::clientConfiguration(options->target.tls, passphrase);
+        if (!configuration)
+            return badArguments(console, QStringLiteral("--tls: ") % configuration.reason());
+    }
+
     // The sender's lines go to standard error so that standard output stays the program's own.
     diagnostics::install(
         [&console](const QString &line, QLatin1StringView) { console.error(line); });
@@ -174,6 +190,7 @@ int main(int argc, char *argv[])
 
     if (options->command == CliOptions::Command::send) {
         SendCommand send(*options, *timeScale, console);
+        send.sender().setKeyPassphrase(passphrase);
         send.setScenarios(scenarios);
         const auto trafficFile = trafficFileFor(*options, send.sender());
         if (!trafficFile)
@@ -194,6 +211,7 @@ int main(int argc, char *argv[])
     if (options->shard)
         MessageNumbers::system().setShardIndex(int(options->shard->index));
     RunCommand run(*options, patients.take(), *timeScale, console);
+    run.simulation().sender().setKeyPassphrase(passphrase);
     if (scenarios)
         run.simulation().setScenarios(scenarios);
     const auto trafficFile = trafficFileFor(*options, run.simulation().sender());

@@ -17,6 +17,11 @@ const QString delayOption = QStringLiteral("delay");
 const QString enhancedOption = QStringLiteral("enhanced");
 const QString oneFramePerReadOption = QStringLiteral("one-frame-per-read");
 const QString validateOption = QStringLiteral("validate");
+const QString tlsOption = QStringLiteral("tls");
+const QString certOption = QStringLiteral("cert");
+const QString keyOption = QStringLiteral("key");
+const QString clientCaOption = QStringLiteral("client-ca");
+const QString keyPassphraseFileOption = QStringLiteral("key-passphrase-file");
 const QString helpOption = QStringLiteral("help");
 const QString versionOption = QStringLiteral("version");
 
@@ -51,6 +56,11 @@ std::optional<ListenerOptions> ListenerOptions::parse(const QStringList &argumen
         {enhancedOption, QString()},
         {oneFramePerReadOption, QString()},
         {validateOption, QString()},
+        {tlsOption, QString()},
+        {certOption, QString(), QStringLiteral("file")},
+        {keyOption, QString(), QStringLiteral("file")},
+        {clientCaOption, QString(), QStringLiteral("file")},
+        {keyPassphraseFileOption, QString(), QStringLiteral("file")},
         {{QStringLiteral("h"), helpOption}, QString()},
         {versionOption, QString()},
     });
@@ -113,6 +123,23 @@ std::optional<ListenerOptions> ListenerOptions::parse(const QStringList &argumen
     options.oneFramePerRead = parser.isSet(oneFramePerReadOption);
     options.udp = parser.isSet(udpOption);
     options.print = parser.isSet(printOption);
+    options.tls = parser.isSet(tlsOption);
+    for (const auto &[name, field] :
+         {std::pair {certOption, &options.certificateFile}, std::pair {keyOption, &options.keyFile},
+          std::pair {clientCaOption, &options.clientCaFile},
+          std::pair {keyPassphraseFileOption, &options.keyPassphraseFile}}) {
+        if (!parser.isSet(name))
+            continue;
+        if (!options.tls)
+            return fail(QStringLiteral("--") % name % QStringLiteral(" needs --tls"));
+        *field = parser.value(name);
+        if (field->isEmpty())
+            return fail(QStringLiteral("--") % name % QStringLiteral(" needs a file name"));
+    }
+    if (options.tls && (options.certificateFile.isEmpty() || options.keyFile.isEmpty()))
+        return fail(QStringLiteral("--tls needs --cert FILE and --key FILE"));
+    if (options.tls && options.udp)
+        return fail(QStringLiteral("--udp cannot go with --tls: datagrams would not be encrypted"));
     if (parser.isSet(saveOption)) {
         options.saveFile = parser.value(saveOption);
         if (options.saveFile.isEmpty())
@@ -125,7 +152,8 @@ QString ListenerOptions::usage()
 {
     return QStringLiteral("Usage: tessaly-listen [--host ADDRESS] [--port PORT] [--udp] [--print] "
                           "[--save FILE] [--validate]\n"
-                          "                      [fault options]\n"
+                          "                      [--tls --cert FILE --key FILE [--client-ca "
+                          "FILE]] [fault options]\n"
                           "Try 'tessaly-listen --help' for more.");
 }
 
@@ -133,7 +161,8 @@ QString ListenerOptions::help()
 {
     return QStringLiteral(
         "Usage: tessaly-listen [--host ADDRESS] [--port PORT] [--udp] [--print] [--save FILE]\n"
-        "                      [--validate] [fault options]\n"
+        "                      [--validate] [--tls --cert FILE --key FILE [--client-ca FILE]]\n"
+        "                      [fault options]\n"
         "\n"
         "An MLLP test receiver: accepts any number of TCP connections, answers every HL7 message\n"
         "with an ACK (MSA|AA|<MSH-10>, echoing MSH-11 and MSH-12) and counts the messages by type\n"
@@ -157,6 +186,18 @@ QString ListenerOptions::help()
         "  -h, --help      this text\n"
         "  --version       the version of tessaly-listen\n"
         "\n"
+        "TLS (MLLP inside TLS 1.2 or 1.3; the first line says \"(TCP + TLS)\"):\n"
+        "  --tls           speak TLS on every connection; needs --cert and --key\n"
+        "  --cert FILE     the server's certificate (PEM), followed by its CA chain if any\n"
+        "  --key FILE      its private key (PEM, RSA or EC)\n"
+        "  --client-ca FILE\n"
+        "                  require a client certificate issued by a CA of FILE (PEM), and\n"
+        "                  refuse connections without one\n"
+        "  --key-passphrase-file FILE\n"
+        "                  the passphrase of an encrypted key, the first line of FILE\n"
+        "                  (default: the variable TESSALY_KEY_PASSPHRASE; never an argument)\n"
+        "  A failed handshake is reported on standard error with its reason.\n"
+        "\n"
         "Fault options, for testing senders (every count runs over all connections):\n"
         "  --nak-every K        answer every K-th message with MSA|AE instead of MSA|AA\n"
         "  --delay MS           write every answer MS milliseconds late\n"
@@ -172,6 +213,6 @@ QString ListenerOptions::help()
         "Exit status:\n"
         "  0  ended by Ctrl+C or SIGTERM, every message saved (with --save)\n"
         "  1  the --save file cannot be opened, or a message could not be saved\n"
-        "  2  bad arguments\n"
+        "  2  bad arguments, or a --cert, --key or --client-ca file that cannot be used\n"
         "  3  the address cannot be bound (port in use, address not local)\n");
 }

@@ -21,6 +21,12 @@ struct ListenerOptions
     // How messages are answered, and the faults injected into the answers.
     ResponderOptions responder;
     bool oneFramePerRead = false;
+    // --tls with --cert and --key; --client-ca makes a client certificate required.
+    bool tls = false;
+    QString certificateFile;
+    QString keyFile;
+    QString clientCaFile;
+    QString keyPassphraseFile; // empty: TESSALY_KEY_PASSPHRASE, if set
     bool showHelp = false;
     bool showVersion = false;
 

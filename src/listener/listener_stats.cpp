@@ -70,5 +70,6 @@ QStringList ListenerStats::summaryLines() const
     addIfAny(_tooLarge, QStringLiteral("Frames too large"));
     addIfAny(_notKept, QStringLiteral("Messages not saved"));
     addIfAny(_closedForSize, QStringLiteral("Connections closed for holding too much"));
+    addIfAny(_handshakesFailed, QStringLiteral("TLS handshakes failed"));
     return lines;
 }

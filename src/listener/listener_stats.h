@@ -24,6 +24,7 @@ public:
     void addTooLarge() { ++_tooLarge; }
     void addNotKept() { ++_notKept; }
     void addClosedForSize() { ++_closedForSize; }
+    void addHandshakeFailed() { ++_handshakesFailed; }
 
     qint64 messages() const { return _messages; }
     qint64 connections() const { return _connections; }
@@ -33,6 +34,7 @@ public:
     qint64 tooLarge() const { return _tooLarge; }
     qint64 notKept() const { return _notKept; }
     qint64 closedForSize() const { return _closedForSize; }
+    qint64 handshakesFailed() const { return _handshakesFailed; }
     qint64 replies(AckCode code) const;
     // Message counts by type, in the order of the type texts.
     const std::map<QByteArray, qint64> &messageTypes() const { return _messageTypes; }
@@ -40,8 +42,8 @@ public:
     // "Summary: <n> messages, <c> connections, <d> datagrams", one indented line per type
     // (control characters from the network written as \xhh), "Replies: <a> AA, <e> AE, <r> AR"
     // (and CA when any was sent), "Unreadable frames: <u>", then a line for each of: ACKs
-    // received, frames too large, messages not saved, connections closed for their size, when
-    // there are any.
+    // received, frames too large, messages not saved, connections closed for their size, TLS
+    // handshakes failed, when there are any.
     QStringList summaryLines() const;
 
 private:
@@ -55,6 +57,7 @@ private:
     qint64 _tooLarge = 0;
     qint64 _notKept = 0;
     qint64 _closedForSize = 0;
+    qint64 _handshakesFailed = 0;
     std::map<AckCode, qint64> _replies;
     std::map<QByteArray, qint64> _messageTypes;
 };

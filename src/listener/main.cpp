@@ -1,6 +1,7 @@
 #include "common/console.h"
 #include "common/event_dispatcher.h"
 #include "common/exit_code.h"
+#include "common/key_passphrase.h"
 #include "common/printable.h"
 #include "common/termination_signals.h"
 #include "listener_options.h"
@@ -50,6 +51,20 @@ int main(int argc, char *argv[])
     listener.setOneFramePerRead(options->oneFramePerRead);
     if (log.isOpen())
         listener.setKeeper([&log](QByteArrayView frame) { return log.append(frame); });
+    if (options->tls) {
+        const Result<QByteArray> passphrase = key_passphrase::read(options->keyPassphraseFile);
+        if (!passphrase) {
+            console.error(QStringLiteral("tessaly-listen: ") % passphrase.reason());
+            return exit_code::badArguments;
+        }
+        const Result<QSslConfiguration> configuration = tls::serverConfiguration(
+            options->certificateFile, options->keyFile, options->clientCaFile, passphrase.value());
+        if (!configuration) {
+            console.error(QStringLiteral("tessaly-listen: ") % configuration.reason());
+            return exit_code::badArguments;
+        }
+        listener.setTls(configuration.value());
+    }
     if (!listener.listen(options->host, options->port, options->udp)) {
         console.error(QStringLiteral("tessaly-listen: cannot listen on ")
                       % hostPortText(options->host.toString(), options->port) % QStringLiteral(": ")
@@ -57,7 +72,8 @@ int main(int argc, char *argv[])
         return exit_code::connectionFailed;
     }
     const QString where = hostPortText(listener.address().toString(), listener.port());
-    console.line(QStringLiteral("Listening on ") % where % QStringLiteral(" (TCP)"));
+    console.line(QStringLiteral("Listening on ") % where
+                 % (options->tls ? QStringLiteral(" (TCP + TLS)") : QStringLiteral(" (TCP)")));
     if (options->udp)
         console.line(QStringLiteral("Listening on ") % where % QStringLiteral(" (UDP)"));
 

@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 #include <QNetworkDatagram>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUdpSocket>
@@ -42,6 +44,71 @@ MllpListener::MllpListener(Responder responder, QObject *parent)
 }
 
 MllpListener::~MllpListener() = default;
+
+void MllpListener::setTls(const QSslConfiguration &configuration)
+{
+    auto *server = new QSslServer(this);
+    server->setSslConfiguration(configuration);
+    // A client that opens a connection and never finishes the handshake does not hold it.
+    server->setHandshakeTimeout(10000);
+    // Handed over once the handshake has succeeded.
+    QObject::connect(server, &QSslServer::pendingConnectionAvailable, this,
+                     &MllpListener::_onNewConnection);
+    QObject::connect(server, &QTcpServer::acceptError, this, &MllpListener::_onAcceptError);
+    QObject::connect(server, &QSslServer::sslErrors, this,
+                     [this](QSslSocket *socket, const QList<QSslError> &errors) {
+                         tls::HandshakeTrouble &trouble = _handshakes[socket];
+                         trouble.errors = errors;
+                         trouble.peerCertificate = socket->peerCertificate();
+                     });
+    QObject::connect(server, &QSslServer::alertReceived, this,
+                     [this](QSslSocket *socket, QSsl::AlertLevel level, QSsl::AlertType type,
+                            const QString &text) {
+                         if (level != QSsl::AlertLevel::Fatal)
+                             return;
+                         tls::HandshakeTrouble &trouble = _handshakes[socket];
+                         trouble.alertReceived = type;
+                         trouble.alertDescription = text;
+                     });
+    QObject::connect(server, &QSslServer::alertSent, this,
+                     [this](QSslSocket *socket, QSsl::AlertLevel level, QSsl::AlertType type,
+                            const QString &text) {
+                         tls::HandshakeTrouble &trouble = _handshakes[socket];
+                         if (level != QSsl::AlertLevel::Fatal || trouble.alertReceived)
+                             return;
+                         trouble.alertSent = type;
+                         trouble.alertDescription = text;
+                     });
+    // A new handshake starts with nothing known, whatever socket had the address before.
+    QObject::connect(server, &QSslServer::startedEncryptionHandshake, this,
+                     [this](QSslSocket *socket) { _handshakes.erase(socket); });
+    QObject::connect(
+        server, &QSslServer::errorOccurred, this,
+        [this](QSslSocket *socket, QAbstractSocket::SocketError) { _onHandshakeFailed(socket); });
+    delete std::exchange(_server, server);
+    _isTls = true;
+}
+
+void MllpListener::_onHandshakeFailed(QSslSocket *socket)
+{
+    // Once handed over, a connection's errors are its own matter.
+    const auto found = _handshakes.find(socket);
+    if (found == _handshakes.end() && socket->isEncrypted())
+        return;
+    tls::HandshakeTrouble trouble;
+    if (found != _handshakes.end()) {
+        trouble = found->second;
+        _handshakes.erase(found);
+    }
+    trouble.isServer = true;
+    trouble.peerClosed = socket->error() == QAbstractSocket::RemoteHostClosedError;
+    _stats.addHandshakeFailed();
+    Q_EMIT notice(hostPortText(socket->peerAddress().toString(), socket->peerPort())
+                  % QStringLiteral(": ") % tls::failureReason(trouble, socket->errorString()));
+    QObject::disconnect(socket, nullptr, this, nullptr);
+    socket->abort();
+    socket->deleteLater();
+}
 
 bool MllpListener::listen(const QHostAddress &address, quint16 port, bool udp)
 {
@@ -97,6 +164,8 @@ void MllpListener::_onNewConnection()
     if (std::exchange(_acceptFailing, false))
         Q_EMIT notice(QStringLiteral("Accepting connections again"));
     while (QTcpSocket *socket = _server->nextPendingConnection()) {
+        if (_isTls)
+            _handshakes.erase(qobject_cast<QSslSocket *>(socket));
         // Without it every reply waits for the peer's delayed TCP acknowledgement.
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         // Bounded, so that a connection that is not read pushes back on its sender.

@@ -4,9 +4,11 @@
 #include "listener_stats.h"
 #include "responder.h"
 #include "result.h"
+#include "services/tls_configuration.h"
 
 #include <QHostAddress>
 #include <QObject>
+#include <QSslConfiguration>
 #include <QTimer>
 
 #include <chrono>
@@ -15,6 +17,7 @@
 #include <memory>
 #include <unordered_map>
 
+class QSslSocket;
 class QTcpServer;
 class QTcpSocket;
 class QUdpSocket;
@@ -22,6 +25,9 @@ class QUdpSocket;
 // An MLLP receiver for tests: accepts any number of TCP connections, cuts each stream into
 // frames, keeps each message (when asked to) and answers it. With UDP on it also takes frames as
 // datagrams on the same port; those are kept and counted but not answered.
+//
+// With TLS configured it accepts only connections that complete a TLS handshake; a handshake
+// that fails is told as a notice, with its reason.
 //
 // It stays fair under abuse: a connection whose replies pile up unread is not read any further
 // until they drain, the bytes held in unfinished frames are capped over all connections, and
@@ -53,6 +59,8 @@ public:
     void setKeeper(Keeper keeper) { _keeper = std::move(keeper); }
     // Reads like a naive receiver: one frame per read, the rest of the read thrown away.
     void setOneFramePerRead(bool oneFramePerRead) { _oneFramePerRead = oneFramePerRead; }
+    // Speak TLS on every connection accepted from now on.
+    void setTls(const QSslConfiguration &configuration);
 
     // Port 0 picks a free port (port() tells which); with udp the datagram socket binds the same
     // port. False with errorString() when an address cannot be bound.
@@ -87,6 +95,7 @@ private:
     void _account(Connection &connection);
     void _onDisconnected(Connection &connection);
     void _onDatagrams();
+    void _onHandshakeFailed(QSslSocket *socket);
     Result<> _keep(QByteArrayView frame);
 
     Responder _responder;
@@ -101,4 +110,7 @@ private:
     QTimer _acceptRetry;
     bool _acceptFailing = false;
     QString _errorString;
+    // What went wrong so far in the handshakes under way.
+    std::unordered_map<QSslSocket *, tls::HandshakeTrouble> _handshakes;
+    bool _isTls = false;
 };

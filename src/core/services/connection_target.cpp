@@ -4,7 +4,15 @@
 
 QString transportText(Transport transport)
 {
-    return transport == Transport::udp ? QStringLiteral("UDP") : QStringLiteral("TCP");
+    switch (transport) {
+    case Transport::tcp:
+        break;
+    case Transport::udp:
+        return QStringLiteral("UDP");
+    case Transport::tls:
+        return QStringLiteral("TCP + TLS");
+    }
+    return QStringLiteral("TCP");
 }
 
 std::optional<Transport> transportFromText(QStringView text)
@@ -14,6 +22,8 @@ std::optional<Transport> transportFromText(QStringView text)
         return Transport::tcp;
     if (text.compare(u"UDP", Qt::CaseInsensitive) == 0)
         return Transport::udp;
+    if (text.compare(u"TCP + TLS", Qt::CaseInsensitive) == 0)
+        return Transport::tls;
     return std::nullopt;
 }
 
@@ -53,7 +63,12 @@ Result<ConnectionTarget> ConnectionTarget::fromFields(const QString &host, QStri
     const Result<quint16> port = parsePortField(portText);
     if (!port)
         return Result<ConnectionTarget>::failure(port.reason());
-    return ConnectionTarget {host, port.value(), transport, waitForAck};
+    ConnectionTarget target;
+    target.host = host;
+    target.port = port.value();
+    target.transport = transport;
+    target.waitForAck = waitForAck;
+    return target;
 }
 
 Result<ConnectionTarget> ConnectionTarget::parseAddress(QStringView text)

@@ -7,15 +7,28 @@
 
 #include <optional>
 
-// How messages travel: MLLP frames on a TCP connection, or one frame per UDP datagram.
-enum class Transport { tcp, udp };
+// How messages travel: MLLP frames on a TCP connection, the same inside TLS, or one frame per UDP
+// datagram.
+enum class Transport { tcp, udp, tls };
+
+// What a TLS connection trusts and shows. Paths only: key material is read when a connection is
+// opened and never kept in the target, the store or a log.
+struct TlsSettings
+{
+    QString caFile; // PEM certificates to trust; empty: the system's store
+    QString certificateFile; // PEM client certificate; empty: none offered
+    QString keyFile; // PEM private key of the client certificate
+    QString serverName; // the name the server's certificate must carry; empty: the host
+
+    bool operator==(const TlsSettings &other) const = default;
+};
 
 // "host:port", with brackets around an IPv6 address.
 QString hostPortText(const QString &host, quint16 port);
 
-// "TCP" or "UDP", the texts the store and the screens use.
+// "TCP", "UDP" or "TCP + TLS", the texts the store and the screens use.
 QString transportText(Transport transport);
-// "TCP" or "UDP" in any case, around blanks; nothing for any other text.
+// "TCP", "UDP" or "TCP + TLS" in any case, around blanks; nothing for any other text.
 std::optional<Transport> transportFromText(QStringView text);
 
 // The one target of a run: where messages go, how, and whether replies are awaited. Parsed at
@@ -30,9 +43,12 @@ struct ConnectionTarget
     quint16 port = defaultPort; // 1..65535
     Transport transport = Transport::tcp;
     bool waitForAck = true;
+    TlsSettings tls; // used with Transport::tls
 
-    // Replies are read only on TCP, and only with wait-for-ACK on.
-    bool awaitsReplies() const { return transport == Transport::tcp && waitForAck; }
+    // A connection, plain or inside TLS, rather than datagrams.
+    bool isStream() const { return transport != Transport::udp; }
+    // Replies are read only on a connection, and only with wait-for-ACK on.
+    bool awaitsReplies() const { return isStream() && waitForAck; }
     // "host:port", with brackets around an IPv6 address.
     QString address() const;
 

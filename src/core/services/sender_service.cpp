@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 
 #include <QHostInfo>
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <QUdpSocket>
 #include <sys/socket.h>
@@ -47,6 +48,23 @@ Settlement settlementOf(quint64 ticket, const QString &controlId, MessageOutcome
 void diagnostic(const QString &line)
 {
     qCInfo(lcSender).noquote() << line;
+}
+
+// Bytes a socket holds that the system has not taken. Inside TLS they are first encrypted and
+// then held by the connection beneath.
+qint64 heldBytes(const QTcpSocket *socket)
+{
+    qint64 held = socket->bytesToWrite();
+    if (const auto *secure = qobject_cast<const QSslSocket *>(socket))
+        held += secure->encryptedBytesToWrite();
+    return held;
+}
+
+// How far the system has taken a stream of which writtenOffset bytes were written. Encrypted
+// bytes waiting are at least as many as the plain ones they carry, so it never runs ahead.
+qint64 takenOffset(const QTcpSocket *socket, qint64 writtenOffset)
+{
+    return writtenOffset - heldBytes(socket);
 }
 
 // ISO-8859-1 that refuses what it cannot represent; QString::toLatin1 would write '?' instead.
@@ -94,6 +112,9 @@ public:
     {
         _socket->setParent(this);
         QObject::connect(_socket, &QTcpSocket::bytesWritten, this, &ClosingSocket::_onTaken);
+        if (auto *secure = qobject_cast<QSslSocket *>(_socket))
+            QObject::connect(secure, &QSslSocket::encryptedBytesWritten, this,
+                             &ClosingSocket::_onTaken);
         QObject::connect(_socket, &QTcpSocket::readyRead, this, &ClosingSocket::_drain);
         QObject::connect(_socket, &QTcpSocket::disconnected, this, &ClosingSocket::_finish);
         QObject::connect(_socket, &QTcpSocket::errorOccurred, this, &ClosingSocket::_finish);
@@ -113,7 +134,7 @@ private:
     {
         if (_socket->state() == QAbstractSocket::UnconnectedState)
             return;
-        const qint64 taken = _writtenOffset - _socket->bytesToWrite();
+        const qint64 taken = takenOffset(_socket, _writtenOffset);
         while (!_entries.empty() && _entries.front().endOffset <= taken) {
             _written(_entries.front().ticket);
             _entries.pop_front();
@@ -125,7 +146,7 @@ private:
         if (_finished)
             return;
         _countTaken();
-        if (_socket->bytesToWrite() == 0 && !_shutDown) {
+        if (heldBytes(_socket) == 0 && !_shutDown) {
             _shutDown = true;
             ::shutdown(int(_socket->socketDescriptor()), SHUT_WR);
         }
@@ -189,10 +210,28 @@ SenderService::SenderService(QObject *parent) : QObject(parent)
     _timeoutTimer.setSingleShot(true);
     _timeoutTimer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&_timeoutTimer, &QTimer::timeout, this, &SenderService::_onTimeout);
+    _handshakeTimer.setSingleShot(true);
+    QObject::connect(&_handshakeTimer, &QTimer::timeout, this, [this] {
+        if (!_tcpSocket || _isConnected || !_attemptUnderWay)
+            return;
+        _attemptFailed(QStringLiteral("TLS handshake failed: no handshake within ")
+                       % QString::number(_options.handshakeTimeout.count() / 1000.0)
+                       % QStringLiteral(" s (does the target speak TLS on this port?)"));
+    });
 }
 
 // Quiet on purpose: the owners of the callbacks may be gone already. The sockets are children.
-SenderService::~SenderService() = default;
+SenderService::~SenderService()
+{
+    _keyPassphrase.fill('\0');
+}
+
+void SenderService::setKeyPassphrase(const QByteArray &passphrase)
+{
+    // Overwritten rather than only released, so that it lingers in memory as little as it can.
+    _keyPassphrase.fill('\0');
+    _keyPassphrase = passphrase;
+}
 
 void SenderService::setDeliveryOptions(const DeliveryOptions &options)
 {
@@ -211,8 +250,7 @@ bool SenderService::isReady() const
         return false;
     if (_udpSocket)
         return true;
-    if (!_tcpSocket || !_queue.empty()
-        || _tcpSocket->bytesToWrite() + _unwritten.size() > _options.highWater)
+    if (!_tcpSocket || !_queue.empty() || _heldBytes() + _unwritten.size() > _options.highWater)
         return false;
     return !_target.awaitsReplies() || _options.window <= 0 || _awaitingWindow() < _options.window;
 }
@@ -259,7 +297,7 @@ void SenderService::_connectInternal()
     const quint64 attempt = ++_attempt;
     diagnostic(QStringLiteral("Attempting to connect to ") % _target.host % u':'
                % QString::number(_target.port) % QStringLiteral("..."));
-    if (_target.transport == Transport::tcp)
+    if (_target.isStream())
         _openTcp();
     else
         _openUdp(attempt);
@@ -267,17 +305,94 @@ void SenderService::_connectInternal()
 
 void SenderService::_openTcp()
 {
-    auto *socket = new QTcpSocket(this);
+    QSslSocket *secure = nullptr;
+    if (_target.transport == Transport::tls)
+        secure = new QSslSocket(this);
+    QTcpSocket *socket = secure ? secure : new QTcpSocket(this);
     _tcpSocket = socket;
-    QObject::connect(socket, &QTcpSocket::connected, this, &SenderService::_onTcpConnected);
+    _handshake.clear();
+    _heardFromPeer = false;
+    _handshakeDone = 0;
     QObject::connect(socket, &QTcpSocket::readyRead, this, &SenderService::_onTcpData);
     QObject::connect(socket, &QTcpSocket::bytesWritten, this, &SenderService::_onTcpBytesWritten);
     QObject::connect(socket, &QTcpSocket::disconnected, this, &SenderService::_onTcpEndOfStream);
     QObject::connect(socket, &QTcpSocket::errorOccurred, this, &SenderService::_onTcpError);
+    if (secure) {
+        _openTls(secure);
+        return;
+    }
+    QObject::connect(socket, &QTcpSocket::connected, this, &SenderService::_onTcpConnected);
     // Unbuffered: a write goes to the system at once, not on the next turn of the event loop,
     // which would add a wait to every message of HL7's one-at-a-time mode. What the system does
     // not take is still held by the socket.
     socket->connectToHost(_target.host, _target.port, QIODevice::ReadWrite | QIODevice::Unbuffered);
+}
+
+void SenderService::_openTls(QSslSocket *socket)
+{
+    const Result<QSslConfiguration> configuration
+        = tls::clientConfiguration(_target.tls, _keyPassphrase);
+    if (!configuration) {
+        // A file that cannot be used fails the attempt as a refused connection would, and is
+        // tried again with the next one: it may have been put right in the meantime.
+        _attemptFailed(configuration.reason());
+        return;
+    }
+    _handshake.offeredCertificate = !configuration->localCertificate().isNull();
+    _handshake.peerName = _target.tls.serverName.isEmpty() ? _target.host : _target.tls.serverName;
+    socket->setSslConfiguration(configuration.value());
+    QObject::connect(socket, &QSslSocket::connected, this, [this] {
+        _tcpSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        _handshakeTimer.start(_options.handshakeTimeout);
+    });
+    QObject::connect(socket, &QSslSocket::encrypted, this, &SenderService::_onTcpConnected);
+    QObject::connect(socket, &QSslSocket::encryptedBytesWritten, this,
+                     &SenderService::_onTcpBytesWritten);
+    QObject::connect(socket, &QSslSocket::sslErrors, this,
+                     [this, socket](const QList<QSslError> &errors) {
+                         _handshake.errors = errors;
+                         _handshake.peerCertificate = socket->peerCertificate();
+                     });
+    QObject::connect(socket, &QSslSocket::alertReceived, this,
+                     [this](QSsl::AlertLevel level, QSsl::AlertType type, const QString &text) {
+                         if (level != QSsl::AlertLevel::Fatal)
+                             return;
+                         _handshake.alertReceived = type;
+                         _handshake.alertDescription = text;
+                     });
+    QObject::connect(socket, &QSslSocket::alertSent, this,
+                     [this](QSsl::AlertLevel level, QSsl::AlertType type, const QString &text) {
+                         if (level != QSsl::AlertLevel::Fatal || _handshake.alertReceived)
+                             return;
+                         _handshake.alertSent = type;
+                         _handshake.alertDescription = text;
+                     });
+    // Buffered: the TLS layer encrypts what is written on the next turn of the event loop in
+    // any case.
+    socket->connectToHostEncrypted(_target.host, _target.port, _handshake.peerName);
+}
+
+qint64 SenderService::_heldBytes() const
+{
+    return _tcpSocket ? heldBytes(_tcpSocket) : 0;
+}
+
+QString SenderService::_errorReason() const
+{
+    const QString text = _tcpSocket->errorString();
+    if (!qobject_cast<const QSslSocket *>(_tcpSocket))
+        return text;
+    switch (_tcpSocket->error()) {
+    case QAbstractSocket::SslHandshakeFailedError:
+    case QAbstractSocket::SslInternalError:
+    case QAbstractSocket::SslInvalidUserDataError:
+        return tls::failureReason(_handshake, text);
+    default:
+        // A peer that ends the handshake with an alert may close the connection first.
+        return _handshake.alertReceived || !_handshake.errors.isEmpty()
+            ? tls::failureReason(_handshake, text)
+            : text;
+    }
 }
 
 void SenderService::_openUdp(quint64 attempt)
@@ -326,8 +441,22 @@ void SenderService::_bindUdp(const QHostAddress &address)
     _finishAttempt(_isConnected ? Result<>::success() : Result<>::failure(abandonedText));
 }
 
+bool SenderService::_lostInHandshake()
+{
+    // How soon after the handshake a silent close still counts as its refusal.
+    static constexpr qint64 refusalWindowMs = 2000;
+    if (!qobject_cast<QSslSocket *>(_tcpSocket))
+        return false;
+    if (!_heardFromPeer && _handshakeDone != 0 && _now() - _handshakeDone < refusalWindowMs)
+        _handshake.peerClosed = true;
+    return _handshake.alertReceived || _handshake.peerClosed;
+}
+
 void SenderService::_onTcpConnected()
 {
+    _handshakeTimer.stop();
+    _handshakeDone = _now();
+    _lastFailure.clear();
     // Without it the replies wait on Nagle's algorithm and every message stalls for tens of ms.
     _tcpSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     _attemptSucceeded();
@@ -352,6 +481,8 @@ void SenderService::_attemptSucceeded()
 void SenderService::_attemptFailed(const QString &reason)
 {
     diagnostic(QStringLiteral("Connection failed: ") % reason);
+    _lastFailure = reason;
+    _handshakeTimer.stop();
     _releaseTransport(closedText, Closing::keepQueue);
     _isConnected = false;
     _isReconnecting = false;
@@ -390,8 +521,7 @@ QString SenderService::_wrapMLLP(const QString &message)
 
 Result<quint64> SenderService::sendMessage(const DeviceMessage &message)
 {
-    const bool keep = _options.queueWhileDisconnected && _shouldReconnect
-        && _target.transport == Transport::tcp;
+    const bool keep = _options.queueWhileDisconnected && _shouldReconnect && _target.isStream();
     if (!_isConnected && !keep)
         return Result<quint64>::failure(notConnectedText);
 
@@ -459,7 +589,7 @@ void SenderService::_pump()
         const Queued &next = _queue.front();
         if (next.awaitsReply && _options.window > 0 && _awaitingWindow() >= _options.window)
             break;
-        if (_tcpSocket->bytesToWrite() + _unwritten.size() > _options.highWater)
+        if (_heldBytes() + _unwritten.size() > _options.highWater)
             break;
         Queued message = std::move(_queue.front());
         _queue.pop_front();
@@ -568,7 +698,8 @@ void SenderService::_noteTaken()
         return;
     // What the socket and the next write still hold has not been taken by the system; the rest
     // has.
-    _takenOffset = _writtenOffset - _unwritten.size() - _tcpSocket->bytesToWrite();
+    _takenOffset
+        = std::max(_takenOffset, takenOffset(_tcpSocket, _writtenOffset - _unwritten.size()));
     while (!_writing.empty() && _writing.front().endOffset <= _takenOffset) {
         const Writing written = _writing.front();
         _writing.pop_front();
@@ -606,6 +737,7 @@ void SenderService::_onTcpData()
             return;
         if (read == 0)
             break;
+        _heardFromPeer = true;
         const QList<QByteArray> frames
             = _replyReader.feed(QByteArrayView(_readBuffer.data(), read));
         for (const QByteArray &frame : frames) {
@@ -766,17 +898,25 @@ void SenderService::_onTcpEndOfStream()
 {
     if (!_isConnected) {
         if (_attemptUnderWay)
-            _attemptFailed(_tcpSocket->errorString());
+            _attemptFailed(_errorReason());
         return;
     }
-    diagnostic(QStringLiteral("Socket closed by remote"));
+    if (_lostInHandshake()) {
+        // TLS 1.3 finishes the handshake on this side before the server has checked the
+        // client's certificate: a refusal arrives right after it.
+        _lastFailure = tls::failureReason(_handshake, _tcpSocket->errorString());
+        diagnostic(QStringLiteral("Connection failed: ") % _lastFailure);
+    } else {
+        _lastFailure = QStringLiteral("Socket closed by remote");
+        diagnostic(_lastFailure);
+    }
     _handleDisconnection();
 }
 
 void SenderService::_onTcpError()
 {
     if (!_isConnected) {
-        _attemptFailed(_tcpSocket->errorString());
+        _attemptFailed(_errorReason());
         return;
     }
     // The peer's orderly close arrives as this error just before the end of stream.
@@ -784,7 +924,11 @@ void SenderService::_onTcpError()
         _onTcpEndOfStream();
         return;
     }
-    diagnostic(QStringLiteral("Socket error: ") % _tcpSocket->errorString());
+    const bool refused = _lostInHandshake();
+    _lastFailure = refused ? tls::failureReason(_handshake, _tcpSocket->errorString())
+                           : _tcpSocket->errorString();
+    diagnostic((refused ? QStringLiteral("Connection failed: ") : QStringLiteral("Socket error: "))
+               % _lastFailure);
     _handleDisconnection();
 }
 

@@ -4,6 +4,7 @@
 #include "hl7/mllp_frame_reader.h"
 #include "models/delivery_counts.h"
 #include "result.h"
+#include "tls_configuration.h"
 
 #include <QByteArrayList>
 #include <QHash>
@@ -19,6 +20,7 @@
 #include <list>
 #include <vector>
 
+class QSslSocket;
 class QTcpSocket;
 class QUdpSocket;
 struct DeviceMessage;
@@ -48,6 +50,8 @@ struct DeliveryOptions
     bool queueWhileDisconnected = false;
     // The most disconnect() waits for written bytes to leave before the socket is closed hard.
     std::chrono::milliseconds closeGrace {2000};
+    // The most a TLS handshake may take once the TCP connection is open.
+    std::chrono::milliseconds handshakeTimeout {10000};
 };
 
 // How a message ended.
@@ -75,11 +79,11 @@ struct StrayReply
     QString controlId; // MSA-2
 };
 
-// Delivers messages to one target: MLLP frames over a TCP connection, or one frame per UDP
-// datagram. On TCP with wait-for-ACK on it matches each reply to the message that its MSA-2
-// names, keeps at most a window of messages awaiting a reply, queues the rest in order, times
-// out messages whose reply does not come, and reconnects on its own after a failed attempt or a
-// lost connection. Every message handed over ends in exactly one Settlement.
+// Delivers messages to one target: MLLP frames over a TCP connection (plain or inside TLS), or
+// one frame per UDP datagram. On TCP with wait-for-ACK on it matches each reply to the message that
+// its MSA-2 names, keeps at most a window of messages awaiting a reply, queues the rest in order,
+// times out messages whose reply does not come, and reconnects on its own after a failed attempt or
+// a lost connection. Every message handed over ends in exactly one Settlement.
 class SenderService final : public QObject
 {
     Q_OBJECT
@@ -101,6 +105,12 @@ public:
     Callback onConnectionChanged;
 
     void setDeliveryOptions(const DeliveryOptions &options);
+    // The passphrase of an encrypted client key, for TLS. Held in memory only, for the next
+    // connection attempts; an empty one forgets it.
+    void setKeyPassphrase(const QByteArray &passphrase);
+    bool hasKeyPassphrase() const { return !_keyPassphrase.isEmpty(); }
+    // Why the last attempt failed or the last connection was lost, as the diagnostic line said.
+    const QString &lastFailure() const { return _lastFailure; }
     const DeliveryOptions &deliveryOptions() const { return _options; }
 
     // The target as last given to connect(); automatic attempts reuse it.
@@ -206,6 +216,14 @@ private:
     void _failWrittenSince(qint64 offset, const QString &reason);
     void _writeUnwritten();
     void _onTcpConnected();
+    void _openTls(QSslSocket *socket);
+    // Bytes the socket holds that the system has not taken (encrypted ones included).
+    qint64 _heldBytes() const;
+    // What a socket error means for the user, with the TLS handshake's own reason where known.
+    QString _errorReason() const;
+    // Whether a lost connection is a handshake refused late: an alert, or a close right after it
+    // with nothing said.
+    bool _lostInHandshake();
     void _onTcpData();
     void _onTcpBytesWritten();
     void _noteTaken();
@@ -261,6 +279,12 @@ private:
     QByteArray _readBuffer;
     QTimer _reconnectTimer;
     QTimer _timeoutTimer;
+    QTimer _handshakeTimer;
+    tls::HandshakeTrouble _handshake;
+    qint64 _handshakeDone = 0; // when this connection's TLS handshake ended, on _now()
+    bool _heardFromPeer = false; // bytes came on this connection
+    QByteArray _keyPassphrase;
+    QString _lastFailure;
     // Frames of this turn of the event loop not yet handed to the socket, and whether a write
     // was made in this turn.
     QByteArray _unwritten;

@@ -1,0 +1,284 @@
+#include "tls_configuration.h"
+
+#include <QFile>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QStringList>
+
+namespace {
+
+Result<QByteArray> readFile(const QString &what, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Result<QByteArray>::failure(what % QStringLiteral(" \"") % path
+                                           % QStringLiteral("\" cannot be read: ")
+                                           % file.errorString());
+    return file.readAll();
+}
+
+Result<QList<QSslCertificate>> readCertificates(const QString &what, const QString &path)
+{
+    const Result<QByteArray> data = readFile(what, path);
+    if (!data)
+        return Result<QList<QSslCertificate>>::failure(data.reason());
+    QList<QSslCertificate> certificates = QSslCertificate::fromData(data.value(), QSsl::Pem);
+    if (certificates.isEmpty())
+        return Result<QList<QSslCertificate>>::failure(
+            what % QStringLiteral(" \"") % path % QStringLiteral("\" holds no PEM certificate"));
+    return certificates;
+}
+
+bool isEncryptedKey(const QByteArray &pem)
+{
+    return pem.contains("-----BEGIN ENCRYPTED PRIVATE KEY-----")
+        || pem.contains("Proc-Type: 4,ENCRYPTED");
+}
+
+Result<QSslKey> readKey(const QString &path, const QByteArray &passphrase)
+{
+    const QString what = QStringLiteral("Private key");
+    const Result<QByteArray> data = readFile(what, path);
+    if (!data)
+        return Result<QSslKey>::failure(data.reason());
+    const bool encrypted = isEncryptedKey(data.value());
+    if (encrypted && passphrase.isEmpty())
+        return Result<QSslKey>::failure(what % QStringLiteral(" \"") % path
+                                        % QStringLiteral("\" is encrypted and needs its "
+                                                         "passphrase"));
+    for (const QSsl::KeyAlgorithm algorithm : {QSsl::Rsa, QSsl::Ec, QSsl::Dsa}) {
+        QSslKey key(data.value(), algorithm, QSsl::Pem, QSsl::PrivateKey, passphrase);
+        if (!key.isNull())
+            return key;
+    }
+    return Result<QSslKey>::failure(
+        what % QStringLiteral(" \"") % path
+        % (encrypted ? QStringLiteral("\" cannot be decrypted: wrong passphrase")
+                     : QStringLiteral("\" holds no PEM private key (RSA, EC or DSA)")));
+}
+
+// Whether a verification error says that the certificate does not lead to a trusted CA.
+bool isTrustError(QSslError::SslError error)
+{
+    switch (error) {
+    case QSslError::UnableToGetIssuerCertificate:
+    case QSslError::UnableToDecryptCertificateSignature:
+    case QSslError::UnableToDecodeIssuerPublicKey:
+    case QSslError::CertificateSignatureFailed:
+    case QSslError::SelfSignedCertificate:
+    case QSslError::SelfSignedCertificateInChain:
+    case QSslError::UnableToGetLocalIssuerCertificate:
+    case QSslError::UnableToVerifyFirstCertificate:
+    case QSslError::InvalidCaCertificate:
+    case QSslError::PathLengthExceeded:
+    case QSslError::CertificateUntrusted:
+    case QSslError::CertificateRejected:
+    case QSslError::SubjectIssuerMismatch:
+    case QSslError::AuthorityIssuerSerialNumberMismatch:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool refusesCertificate(QSsl::AlertType alert)
+{
+    switch (alert) {
+    case QSsl::AlertType::BadCertificate:
+    case QSsl::AlertType::UnsupportedCertificate:
+    case QSsl::AlertType::CertificateRevoked:
+    case QSsl::AlertType::CertificateExpired:
+    case QSsl::AlertType::CertificateUnknown:
+    case QSsl::AlertType::UnknownCa:
+    case QSsl::AlertType::AccessDenied:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString firstOf(const QStringList &names)
+{
+    return names.isEmpty() ? QStringLiteral("(no name)") : names.first();
+}
+
+QString dateText(const QDateTime &when)
+{
+    return when.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm 'UTC'"));
+}
+
+// The names a certificate is good for: its alternative names, else its common name.
+QString namesOf(const QSslCertificate &certificate)
+{
+    QStringList names;
+    const auto alternatives = certificate.subjectAlternativeNames();
+    for (auto entry = alternatives.cbegin(); entry != alternatives.cend(); ++entry) {
+        if (entry.key() == QSsl::DnsEntry || entry.key() == QSsl::IpAddressEntry)
+            names.append(entry.value());
+    }
+    if (names.isEmpty())
+        names = certificate.subjectInfo(QSslCertificate::CommonName);
+    return names.isEmpty() ? QStringLiteral("no name") : names.join(QStringLiteral(", "));
+}
+
+Result<QSslConfiguration> noBackend()
+{
+    return Result<QSslConfiguration>::failure(
+        QStringLiteral("TLS is not available: Qt found no TLS backend (OpenSSL 3 is needed)"));
+}
+
+} // namespace
+
+namespace tls {
+
+bool keyNeedsPassphrase(const QString &keyFile)
+{
+    QFile file(keyFile);
+    return file.open(QIODevice::ReadOnly) && isEncryptedKey(file.readAll());
+}
+
+Result<QSslConfiguration> clientConfiguration(const TlsSettings &settings,
+                                              const QByteArray &passphrase)
+{
+    if (!QSslSocket::supportsSsl())
+        return noBackend();
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setProtocol(QSsl::TlsV1_2OrLater);
+    configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    if (!settings.caFile.isEmpty()) {
+        const Result<QList<QSslCertificate>> authorities
+            = readCertificates(QStringLiteral("CA file"), settings.caFile);
+        if (!authorities)
+            return Result<QSslConfiguration>::failure(authorities.reason());
+        // Only these: a test CA given on purpose should not be widened by the system's store.
+        configuration.setCaCertificates(authorities.value());
+    }
+    if (settings.certificateFile.isEmpty() != settings.keyFile.isEmpty())
+        return Result<QSslConfiguration>::failure(
+            settings.keyFile.isEmpty()
+                ? QStringLiteral("The client certificate needs its private key file")
+                : QStringLiteral("The private key needs its client certificate file"));
+    if (!settings.certificateFile.isEmpty()) {
+        const Result<QList<QSslCertificate>> chain
+            = readCertificates(QStringLiteral("Client certificate"), settings.certificateFile);
+        if (!chain)
+            return Result<QSslConfiguration>::failure(chain.reason());
+        const Result<QSslKey> key = readKey(settings.keyFile, passphrase);
+        if (!key)
+            return Result<QSslConfiguration>::failure(key.reason());
+        configuration.setLocalCertificateChain(chain.value());
+        configuration.setPrivateKey(key.value());
+    }
+    return configuration;
+}
+
+Result<QSslConfiguration> serverConfiguration(const QString &certificateFile,
+                                              const QString &keyFile, const QString &clientCaFile,
+                                              const QByteArray &passphrase)
+{
+    if (!QSslSocket::supportsSsl())
+        return noBackend();
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setProtocol(QSsl::TlsV1_2OrLater);
+    const Result<QList<QSslCertificate>> chain
+        = readCertificates(QStringLiteral("Certificate"), certificateFile);
+    if (!chain)
+        return Result<QSslConfiguration>::failure(chain.reason());
+    const Result<QSslKey> key = readKey(keyFile, passphrase);
+    if (!key)
+        return Result<QSslConfiguration>::failure(key.reason());
+    configuration.setLocalCertificateChain(chain.value());
+    configuration.setPrivateKey(key.value());
+    if (clientCaFile.isEmpty()) {
+        configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+    } else {
+        const Result<QList<QSslCertificate>> authorities
+            = readCertificates(QStringLiteral("Client CA file"), clientCaFile);
+        if (!authorities)
+            return Result<QSslConfiguration>::failure(authorities.reason());
+        configuration.setCaCertificates(authorities.value());
+        configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    }
+    return configuration;
+}
+
+QString failureReason(const HandshakeTrouble &trouble, const QString &socketError)
+{
+    const QString peer = trouble.isServer ? QStringLiteral("client") : QStringLiteral("server");
+    const QString whose = u"the " % peer % u"'s certificate";
+    QStringList reasons;
+    const auto add = [&reasons](const QString &reason) {
+        if (!reasons.contains(reason))
+            reasons.append(reason);
+    };
+    for (const QSslError &error : trouble.errors) {
+        const QSslCertificate certificate = error.certificate();
+        if (isTrustError(error.error())) {
+            // Named by the certificate shown, whichever one of its chain the error is about.
+            const QSslCertificate &shown
+                = trouble.peerCertificate.isNull() ? certificate : trouble.peerCertificate;
+            add(whose % u" is not trusted (\""
+                % firstOf(shown.subjectInfo(QSslCertificate::CommonName)) % u"\", issued by \""
+                % firstOf(shown.issuerInfo(QSslCertificate::CommonName))
+                % (trouble.isServer
+                       ? QStringLiteral("\"): no CA of the client CA file issued it")
+                       : QStringLiteral("\"): give the certificate of the CA that issued it as "
+                                        "the CA file")));
+        } else if (error.error() == QSslError::CertificateExpired) {
+            add(whose % u" has expired (on " % dateText(certificate.expiryDate()) % u')');
+        } else if (error.error() == QSslError::CertificateNotYetValid) {
+            add(whose % u" is not valid yet (from " % dateText(certificate.effectiveDate()) % u')');
+        } else if (error.error() == QSslError::HostNameMismatch) {
+            add(u"host name mismatch: " % whose % u" is for " % namesOf(certificate) % u", not "
+                % trouble.peerName);
+        } else if (error.error() == QSslError::NoPeerCertificate) {
+            add(u"the " % peer % u" offered no certificate");
+        } else if (error.error() == QSslError::CertificateRevoked) {
+            add(whose % u" has been revoked");
+        } else if (error.error() != QSslError::NoError) {
+            add(error.errorString());
+        }
+    }
+    const auto alertText = [&trouble] {
+        return u" (alert \"" % trouble.alertDescription % u"\")";
+    };
+    const bool versionAlert = trouble.alertReceived == QSsl::AlertType::ProtocolVersion
+        || trouble.alertSent == QSsl::AlertType::ProtocolVersion;
+    const QString lowered = socketError.toLower();
+    if (versionAlert || lowered.contains(u"unsupported protocol")
+        || lowered.contains(u"no protocols available") || lowered.contains(u"protocol version")) {
+        add(QStringLiteral("protocol version refused: the two ends share no TLS version (Tessaly "
+                           "speaks TLS 1.2 and 1.3)"));
+    } else if (reasons.isEmpty() && trouble.alertReceived) {
+        const QSsl::AlertType alert = *trouble.alertReceived;
+        if (!trouble.isServer && alert == QSsl::AlertType::CertificateRequired)
+            add(QStringLiteral("the server asked for a client certificate, and none was given"));
+        else if (!trouble.isServer && alert == QSsl::AlertType::HandshakeFailure
+                 && !trouble.offeredCertificate)
+            add(QStringLiteral("the server refused the handshake; it may ask for a client "
+                               "certificate, and none was given")
+                % alertText());
+        else if (!trouble.isServer && refusesCertificate(alert) && trouble.offeredCertificate)
+            add(QStringLiteral("the server refused the client certificate") % alertText());
+        else
+            add(u"the " % peer % u" ended the handshake" % alertText());
+    }
+    if (reasons.isEmpty() && trouble.peerClosed) {
+        if (trouble.isServer)
+            add(QStringLiteral("the client closed the connection during the handshake: it may not "
+                               "trust this server's certificate or its name"));
+        else if (trouble.offeredCertificate)
+            add(QStringLiteral("the server closed the connection right after the handshake, "
+                               "before any reply: it may not accept the client certificate"));
+        else
+            add(QStringLiteral("the server closed the connection right after the handshake, "
+                               "before any reply: it may require a client certificate, and none "
+                               "was given"));
+    }
+    if (reasons.isEmpty())
+        add(socketError);
+    return QStringLiteral("TLS handshake failed: ") % reasons.join(QStringLiteral("; "));
+}
+
+} // namespace tls
