@@ -27,7 +27,7 @@ except ImportError:
     sys.exit("python3-hl7 is missing: run scripts/install-deps.sh (Debian package python3-hl7)")
 
 TIME_SCALE = "0.02"  # one simulated second lasts 20 ms
-LISTEN_LINE = re.compile(r"^Listening on 127\.0\.0\.1:(\d+) \(TCP\)$")
+LISTEN_LINE = re.compile(r"^Listening on 127\.0\.0\.1:(\d+) \(TCP(?: \+ TLS)?\)$")
 
 PATIENTS = [
     {"id": "P101", "name": "Anna Maria Lopez", "age": 30, "gender": "F", "service": "ICU",
@@ -89,6 +89,7 @@ class Listener:
                              stderr=subprocess.PIPE, text=True, preexec_fn=preexec_fn)
         self.port = None
         self.lines = []
+        self.early_stderr = ""
         deadline = time.monotonic() + 10
         while self.port is None:
             check(time.monotonic() < deadline, "the listener did not report its port")
@@ -107,8 +108,22 @@ class Listener:
         self.process.send_signal(how)
         out, err = self.process.communicate(timeout=10)
         self.lines += out.splitlines()
-        self.stderr = err
+        self.stderr = self.early_stderr + err
         return self.process.returncode
+
+    def await_stderr(self, text, count, timeout=20):
+        """Reads standard error until TEXT has appeared COUNT times: a peer may end before the
+        listener has written what it made of it."""
+        deadline = time.monotonic() + timeout
+        descriptor = self.process.stderr.fileno()
+        while self.early_stderr.count(text) < count:
+            check(time.monotonic() < deadline, "%d times %r expected from the listener, got:\n%s"
+                  % (count, text, self.early_stderr))
+            ready, _, _ = select.select([descriptor], [], [], 0.2)
+            if ready:
+                chunk = os.read(descriptor, 65536)
+                check(chunk, "the listener closed its standard error:\n" + self.early_stderr)
+                self.early_stderr += chunk.decode("utf-8", "replace")
 
     def summary(self):
         text = "\n".join(self.lines)
@@ -117,9 +132,12 @@ class Listener:
         check(head is not None, "no summary from the listener:\n" + text)
         replies = re.search(r"^Replies: (\d+) AA, (\d+) AE, (\d+) AR\b", text, re.M)
         types = dict((t, int(n)) for t, n in re.findall(r"^  (\S+): (\d+)$", text, re.M))
+        # Written only when there were any.
+        handshakes = re.search(r"^TLS handshakes failed: (\d+)$", text, re.M)
         return {"messages": int(head.group(1)), "connections": int(head.group(2)),
                 "datagrams": int(head.group(3)), "AA": int(replies.group(1)),
-                "AE": int(replies.group(2)), "AR": int(replies.group(3)), "types": types}
+                "AE": int(replies.group(2)), "AR": int(replies.group(3)), "types": types,
+                "handshakesFailed": int(handshakes.group(1)) if handshakes else 0}
 
 
 def run_cli(program, *args, env=None, timeout=60):
@@ -1156,6 +1174,250 @@ def scenario_status_json(cli, listen):
     check(sent > 0 and sent <= summary["sent"], "%d sent by the last status" % sent)
     check(re.search(r"\d s: sent \d", result.stderr) is None,
           "a text status line as well:\n" + result.stderr)
+
+
+# TLS. Certificates are made for every scenario with the openssl command in a temporary
+# directory; none is kept in the tree.
+PASSPHRASE = "Tessaly e2e key 4711, with spaces"
+WRONG_PASSPHRASE = "not the pass phrase 0815"
+TRUSTED_CA = "Tessaly Test CA"
+SERVER_EXTENSIONS = "subjectAltName=IP:127.0.0.1,DNS:localhost\nextendedKeyUsage=serverAuth\n"
+# The least `openssl ca` needs: it alone can write dates in the past.
+CA_CONFIG = """[ca]
+default_ca = test
+[test]
+database = index.txt
+new_certs_dir = issued
+serial = serial.txt
+default_md = sha256
+policy = anything
+unique_subject = no
+[anything]
+commonName = supplied
+"""
+
+
+def openssl(directory, *args, timeout=30):
+    try:
+        result = subprocess.run(["openssl", *args], cwd=directory, capture_output=True,
+                                text=True, timeout=timeout)
+    except FileNotFoundError:
+        raise Failure("the openssl command is missing: run scripts/install-deps.sh --test "
+                      "(Debian package openssl)")
+    check(result.returncode == 0, "openssl %s:\n%s" % (" ".join(args), result.stderr))
+    return result
+
+
+def make_certificates(directory):
+    """A test CA and everything the TLS scenarios show, made in DIRECTORY; returns the paths by
+    name: NAME for NAME.pem, NAME-key for NAME.key. The server certificates share "server-key"
+    and the client certificates "client-key"; all but "expired" are valid for two days."""
+    def ca(name, subject):
+        openssl(directory, "req", "-x509", "-newkey", "ec", "-pkeyopt",
+                "ec_paramgen_curve:P-256", "-nodes", "-keyout", name + ".key", "-out",
+                name + ".pem", "-days", "2", "-subj", "/CN=" + subject,
+                "-addext", "basicConstraints=critical,CA:TRUE",
+                "-addext", "keyUsage=critical,keyCertSign,cRLSign")
+
+    def issue(name, key, subject, extensions, issuer="ca"):
+        write_text(directory, name + ".ext", extensions)
+        openssl(directory, "req", "-new", "-key", key, "-subj", "/CN=" + subject, "-out",
+                name + ".csr")
+        openssl(directory, "x509", "-req", "-in", name + ".csr", "-CA", issuer + ".pem",
+                "-CAkey", issuer + ".key", "-CAcreateserial", "-days", "2", "-extfile",
+                name + ".ext", "-out", name + ".pem")
+
+    ca("ca", TRUSTED_CA)
+    ca("other-ca", "Other Test CA")
+    # An RSA key for the servers, an EC key for the client: the two kinds that are read.
+    openssl(directory, "genpkey", "-algorithm", "RSA", "-pkeyopt", "rsa_keygen_bits:2048",
+            "-out", "server.key")
+    openssl(directory, "genpkey", "-algorithm", "EC", "-pkeyopt", "ec_paramgen_curve:P-256",
+            "-out", "client.key")
+    issue("server", "server.key", "localhost", SERVER_EXTENSIONS)
+    issue("other-host", "server.key", "other.example",
+          "subjectAltName=DNS:other.example\nextendedKeyUsage=serverAuth\n")
+    issue("client-only", "server.key", "localhost",
+          SERVER_EXTENSIONS.replace("serverAuth", "clientAuth"))
+    issue("client", "client.key", "Tessaly Test Client", "extendedKeyUsage=clientAuth\n")
+    issue("stranger", "client.key", "Stranger", "extendedKeyUsage=clientAuth\n",
+          issuer="other-ca")
+    openssl(directory, "req", "-x509", "-key", "server.key", "-out", "self-signed.pem", "-days",
+            "2", "-subj", "/CN=localhost", "-addext",
+            "subjectAltName=IP:127.0.0.1,DNS:localhost")
+    write_text(directory, "ca.cnf", CA_CONFIG)
+    write_text(directory, "index.txt", "")
+    write_text(directory, "serial.txt", "1000\n")
+    os.mkdir(os.path.join(directory, "issued"))
+    openssl(directory, "ca", "-batch", "-config", "ca.cnf", "-cert", "ca.pem", "-keyfile",
+            "ca.key", "-in", "server.csr", "-extfile", "server.ext", "-notext",
+            "-startdate", "20200101000000Z", "-enddate", "20200102000000Z", "-out",
+            "expired.pem")
+    write_text(directory, "passphrase.txt", PASSPHRASE + "\n")
+    write_text(directory, "wrong-passphrase.txt", WRONG_PASSPHRASE + "\n")
+    # The client's key encrypted both ways a PEM file can be: PKCS#8 and OpenSSL's own header.
+    for name, form in (("client-pkcs8", []), ("client-traditional", ["-traditional"])):
+        openssl(directory, "pkey", "-in", "client.key", "-aes256", *form, "-passout",
+                "file:passphrase.txt", "-out", name + ".key")
+    openssl(directory, "pkey", "-in", "server.key", "-aes256", "-passout",
+            "file:passphrase.txt", "-out", "server-locked.key")
+    with open(os.path.join(directory, "ca-bundle.pem"), "w") as bundle:
+        for name in ("other-ca.pem", "ca.pem"):
+            with open(os.path.join(directory, name)) as part:
+                bundle.write(part.read())
+
+    paths = {}
+    for name in os.listdir(directory):
+        stem, extension = os.path.splitext(name)
+        if extension == ".pem":
+            paths[stem] = os.path.join(directory, name)
+        elif extension == ".key":
+            paths[stem + "-key"] = os.path.join(directory, name)
+        elif extension == ".txt" and "passphrase" in stem:
+            paths[stem] = os.path.join(directory, name)
+    return paths
+
+
+def tls_listener(listen, certs, *args, certificate="server", key="server-key", **options):
+    return Listener(listen, "--tls", "--cert", certs[certificate], "--key", certs[key], *args,
+                    **options)
+
+
+def tls_options(certs, *names):
+    """The sender's TLS options, certificate names replaced by their paths."""
+    return ["--tls"] + [certs.get(name, name) for name in names]
+
+
+def check_delivered(result, where, count=None):
+    report = json_of(result)
+    check(result.returncode == 0, "%s: exit %d\n%s" % (where, result.returncode, result.stderr))
+    check(report["protocol"] == "TCP + TLS", "%s: %s" % (where, report["protocol"]))
+    check(report["sent"] == report["acknowledged"] > 0 and report["failed"] == 0,
+          "%s: %s" % (where, report))
+    check(count is None or report["sent"] == count, "%s: %s" % (where, report))
+    return report
+
+
+def scenario_tls_delivery(cli, listen):
+    """Through TLS every message is acknowledged, with each way of trusting the server: the
+    test CA, a file that holds it among others, and a self-signed server's own certificate (its
+    key read with a passphrase); pipelined, unacknowledged and simulated traffic arrive whole,
+    and both sides count alike."""
+    with tempfile.TemporaryDirectory() as directory:
+        certs = make_certificates(directory)
+        listener = tls_listener(listen, certs)
+        saved = os.path.join(directory, "saved.hl7")
+        self_signed = tls_listener(listen, certs, "--save", saved, "--key-passphrase-file",
+                                   certs["passphrase"], certificate="self-signed",
+                                   key="server-locked-key")
+        trusted = [
+            (listener, ["--ca", "ca"]),
+            (listener, ["--ca", "ca-bundle"]),
+            (listener, ["--ca", "ca", "--server-name", "localhost"]),
+            (self_signed, ["--ca", "self-signed"]),
+        ]
+        sent = {listener: 0, self_signed: 0}
+        for peer, names in trusted:
+            where = " ".join(names)
+            result = run_cli(cli, "send", "--target", "127.0.0.1:%d" % peer.port,
+                             *tls_options(certs, *names), "--count", "30", "--json")
+            sent[peer] += check_delivered(result, where, 30)["sent"]
+            check("Connection failed" not in result.stderr, where + ":\n" + result.stderr)
+
+        target = "127.0.0.1:%d" % listener.port
+        trust = tls_options(certs, "--ca", "ca")
+        # Many messages in flight: what the socket holds is counted before and after encryption.
+        result = run_cli(cli, "send", "--target", target, *trust, "--count", "2000", "--window",
+                         "0", "--response-timeout", "0", "--timeout", "1000", "--json")
+        sent[listener] += check_delivered(result, "--window 0", 2000)["sent"]
+        # Without replies, the end of the command must still let every encrypted byte out.
+        result = run_cli(cli, "send", "--target", target, *trust, "--count", "2000", "--window",
+                         "0", "--no-wait-ack", "--json")
+        report = json_of(result)
+        check(result.returncode == 0 and report["sent"] == 2000,
+              "--no-wait-ack: %s %s" % (report, result.stderr))
+        sent[listener] += 2000
+
+        store = settings_file(directory, PATIENTS)
+        result = run_cli(cli, "run", "--target", "127.0.0.1:%d" % self_signed.port,
+                         *tls_options(certs, "--ca", "self-signed"), "--settings", store,
+                         "--duration", "20", "--response-timeout", "600", "--json")
+        run = check_delivered(result, "run")
+        sent[self_signed] += run["sent"]
+
+        time.sleep(0.3)
+        for peer in (listener, self_signed):
+            peer.stop()
+            counts = peer.summary()
+            check(counts["messages"] == sent[peer] and counts["handshakesFailed"] == 0,
+                  "the listener counted %s, %d were sent" % (counts, sent[peer]))
+        check(self_signed.summary()["AA"] == sent[self_signed], str(self_signed.summary()))
+        texts = saved_messages(saved)
+        check(len(texts) == sent[self_signed], "saved %d of %d" % (len(texts), sent[self_signed]))
+        # The run came last, after every message before it had been acknowledged.
+        patients = {p["id"]: p for p in PATIENTS}
+        seen, remaining = set(), {}
+        for text in texts[len(texts) - run["sent"]:]:
+            check_message(text, patients, seen, remaining)
+
+
+# Servers the sender must refuse: (the listener's certificate, the sender's TLS options, the
+# reason in the sender's diagnostic line).
+UNTRUSTED_SERVERS = [
+    ("server", [], 'the server\'s certificate is not trusted ("localhost", issued by "%s")'
+     % TRUSTED_CA),
+    ("server", ["--ca", "other-ca"],
+     'the server\'s certificate is not trusted ("localhost", issued by "%s")' % TRUSTED_CA),
+    ("self-signed", ["--ca", "ca"],
+     'the server\'s certificate is not trusted ("localhost", issued by "localhost")'),
+    ("server", ["--ca", "ca", "--server-name", "other.example"],
+     "host name mismatch: the server's certificate is for localhost, 127.0.0.1, not "
+     "other.example"),
+    ("other-host", ["--ca", "ca"],
+     "host name mismatch: the server's certificate is for other.example, not 127.0.0.1"),
+    ("expired", ["--ca", "ca"], "the server's certificate has expired (on 2020-01-02 00:00 UTC)"),
+    ("client-only", ["--ca", "ca"], "The supplied certificate is unsuitable for this purpose"),
+]
+
+
+def scenario_tls_server_verification(cli, listen):
+    """A server that cannot be verified is never sent to: send and run end with exit status 3,
+    nothing sent, the reason in the diagnostic line; the listener counts and reports every
+    handshake the sender broke off."""
+    with tempfile.TemporaryDirectory() as directory:
+        certs = make_certificates(directory)
+        listeners = {}
+        for certificate, names, reason in UNTRUSTED_SERVERS:
+            if certificate not in listeners:
+                listeners[certificate] = tls_listener(listen, certs, certificate=certificate)
+            listener = listeners[certificate]
+            for command in (["send", "--count", "3"], ["run", "--patients", "2", "--duration",
+                                                      "5"]):
+                where = "%s against %s, %s" % (command[0], certificate, " ".join(names))
+                result = run_cli(cli, *command, "--target", "127.0.0.1:%d" % listener.port,
+                                 *tls_options(certs, *names), "--json")
+                report = json_of(result)
+                check(result.returncode == 3, "%s: exit %d\n%s" % (where, result.returncode,
+                                                                    result.stderr))
+                check(report["connected"] is False and report["sent"] == 0,
+                      "%s: %s" % (where, report))
+                check("Connection failed: TLS handshake failed: " + reason in result.stderr,
+                      "%s: the reason %r:\n%s" % (where, reason, result.stderr))
+                check(result.stderr.count("Attempting to connect") == 1,
+                      where + ": one attempt:\n" + result.stderr)
+        for certificate, listener in listeners.items():
+            attempts = 2 * len([row for row in UNTRUSTED_SERVERS if row[0] == certificate])
+            listener.await_stderr("TLS handshake failed: ", attempts)
+            listener.stop()
+            counts = listener.summary()
+            check(counts["handshakesFailed"] == attempts and counts["messages"] == 0,
+                  "%s: %s" % (certificate, counts))
+            lines = listener.stderr.splitlines()
+            check(len(lines) == attempts and all(
+                re.fullmatch(r"127\.0\.0\.1:\d+: TLS handshake failed: the client closed the "
+                             r"connection during the handshake: it may not trust this server's "
+                             r"certificate or its name", line) for line in lines),
+                  "%s: the listener's lines:\n%s" % (certificate, listener.stderr))
 
 
 SCENARIOS = {name[len("scenario_"):]: function for name, function in globals().items()
