@@ -143,6 +143,7 @@ class Listener:
 def run_cli(program, *args, env=None, timeout=60):
     environment = dict(os.environ, TESSALY_TIME_SCALE=TIME_SCALE)
     environment.pop("TESSALY_SETTINGS_FILE", None)
+    environment.pop("TESSALY_KEY_PASSPHRASE", None)
     environment.update(env or {})
     result = subprocess.run([program, *args], capture_output=True, text=True, timeout=timeout,
                             env=environment)
@@ -1418,6 +1419,103 @@ def scenario_tls_server_verification(cli, listen):
                              r"connection during the handshake: it may not trust this server's "
                              r"certificate or its name", line) for line in lines),
                   "%s: the listener's lines:\n%s" % (certificate, listener.stderr))
+
+
+# Senders against a listener that requires a client certificate issued by the test CA: (the
+# sender's options, the reason in its diagnostic line and in the listener's, or None when every
+# message is to be acknowledged). TLS 1.3 completes the handshake on the sender's side before
+# the listener has looked at the certificate, so the sender can only guess why it was closed.
+CLIENT_IDENTITIES = [
+    ([], "the server closed the connection right after the handshake, before any reply: it may "
+     "require a client certificate, and none was given", "the client offered no certificate"),
+    (["--cert", "stranger", "--key", "client-key"], "the server closed the connection right "
+     "after the handshake, before any reply: it may not accept the client certificate",
+     'the client\'s certificate is not trusted ("Stranger", issued by "Other Test CA"): no CA '
+     "of the client CA file issued it"),
+    (["--cert", "client", "--key", "client-key"], None, None),
+]
+# The client's key encrypted: (its file, --key-passphrase-file, TESSALY_KEY_PASSPHRASE, the
+# reason for exit status 2, or None when every message is to be acknowledged).
+LOCKED_KEYS = [
+    ("client-pkcs8-key", "passphrase", None, None),
+    ("client-traditional-key", "passphrase", None, None),
+    ("client-pkcs8-key", None, PASSPHRASE, None),
+    ("client-traditional-key", None, PASSPHRASE, None),
+    # The file, when given, is used instead of the variable.
+    ("client-pkcs8-key", "passphrase", WRONG_PASSPHRASE, None),
+    ("client-pkcs8-key", "wrong-passphrase", PASSPHRASE, "cannot be decrypted: wrong passphrase"),
+    ("client-pkcs8-key", "wrong-passphrase", None, "cannot be decrypted: wrong passphrase"),
+    ("client-traditional-key", None, WRONG_PASSPHRASE, "cannot be decrypted: wrong passphrase"),
+    ("client-pkcs8-key", None, None, "is encrypted and needs its passphrase"),
+    ("client-traditional-key", None, "", "is encrypted and needs its passphrase"),
+    ("client-pkcs8-key", "missing-passphrase", PASSPHRASE, "cannot be read"),
+]
+
+
+def scenario_tls_mutual(cli, listen):
+    """A listener that requires a client certificate: without one, or with one of another CA,
+    the sender fails with a reason and the listener names its own; with the test CA's every
+    message is acknowledged. An encrypted key opens with the passphrase from its file or from
+    TESSALY_KEY_PASSPHRASE; a wrong or missing one ends the command (exit status 2) before any
+    connection. No passphrase ever shows in the output or the traffic log."""
+    with tempfile.TemporaryDirectory() as directory:
+        certs = make_certificates(directory)
+        certs["missing-passphrase"] = os.path.join(directory, "missing.txt")
+        listener = tls_listener(listen, certs, "--client-ca", certs["ca"])
+        target = "127.0.0.1:%d" % listener.port
+        delivered = refused = 0
+        for names, reason, listener_reason in CLIENT_IDENTITIES:
+            where = " ".join(names) or "no client certificate"
+            result = run_cli(cli, "send", "--target", target,
+                             *tls_options(certs, "--ca", "ca", *names), "--count", "20", "--json")
+            if reason is None:
+                delivered += check_delivered(result, where, 20)["sent"]
+                continue
+            report = json_of(result)
+            check(result.returncode == 3 and report["acknowledged"] == 0,
+                  "%s: exit %d %s\n%s" % (where, result.returncode, report, result.stderr))
+            check("Connection failed: TLS handshake failed: " + reason in result.stderr,
+                  "%s: the reason %r:\n%s" % (where, reason, result.stderr))
+            refused += 1
+            listener.await_stderr("TLS handshake failed: " + listener_reason, 1)
+
+        # A run as well: the certificate goes with every connection it opens.
+        result = run_cli(cli, "run", "--target", target, *tls_options(
+            certs, "--ca", "ca", "--cert", "client", "--key", "client-key"), "--patients", "2",
+            "--duration", "20", "--response-timeout", "600", "--json")
+        delivered += check_delivered(result, "run")["sent"]
+
+        for index, (key, passphrase_file, variable, reason) in enumerate(LOCKED_KEYS):
+            where = "%s, file %s, variable %r" % (key, passphrase_file, variable)
+            options = ["--ca", "ca", "--cert", "client", "--key", key]
+            if passphrase_file:
+                options += ["--key-passphrase-file", passphrase_file]
+            env = {} if variable is None else {"TESSALY_KEY_PASSPHRASE": variable}
+            log = os.path.join(directory, "log-%d.jsonl" % index)
+            result = run_cli(cli, "send", "--target", target, *tls_options(certs, *options),
+                             "--count", "10", "--log", log, "--json", env=env)
+            if reason is None:
+                delivered += check_delivered(result, where, 10)["sent"]
+                with open(log, encoding="utf-8") as journal:
+                    logged = journal.read()
+                check(len(journal_entries(log)) == 10, where + ": the log")
+            else:
+                check(result.returncode == 2 and result.stdout == "",
+                      "%s: exit %d\n%s" % (where, result.returncode, result.stderr))
+                first = result.stderr.splitlines()[0]
+                check(first.startswith("tessaly-cli: ") and reason in first,
+                      "%s: the reason %r:\n%s" % (where, reason, result.stderr))
+                check("Attempting to connect" not in result.stderr, where + ": tried to connect")
+                logged = ""
+            for secret in (PASSPHRASE, WRONG_PASSPHRASE):
+                for text, what in ((result.stdout, "stdout"), (result.stderr, "stderr"),
+                                   (logged, "the log")):
+                    check(secret not in text, "%s: a passphrase in %s:\n%s" % (where, what, text))
+
+        listener.stop()
+        counts = listener.summary()
+        check(counts["messages"] == counts["AA"] == delivered and counts["handshakesFailed"]
+              == refused, "%s, %d delivered, %d refused" % (counts, delivered, refused))
 
 
 SCENARIOS = {name[len("scenario_"):]: function for name, function in globals().items()
