@@ -89,7 +89,8 @@ class Listener:
                              stderr=subprocess.PIPE, text=True, preexec_fn=preexec_fn)
         self.port = None
         self.lines = []
-        self.early_stderr = ""
+        # What await_output read before stop().
+        self.early = {"stdout": "", "stderr": ""}
         deadline = time.monotonic() + 10
         while self.port is None:
             check(time.monotonic() < deadline, "the listener did not report its port")
@@ -107,23 +108,23 @@ class Listener:
     def stop(self, how=signal.SIGTERM):
         self.process.send_signal(how)
         out, err = self.process.communicate(timeout=10)
-        self.lines += out.splitlines()
-        self.stderr = self.early_stderr + err
+        self.lines += (self.early["stdout"] + out).splitlines()
+        self.stderr = self.early["stderr"] + err
         return self.process.returncode
 
-    def await_stderr(self, text, count, timeout=20):
-        """Reads standard error until TEXT has appeared COUNT times: a peer may end before the
-        listener has written what it made of it."""
+    def await_output(self, text, count=1, stream="stderr", timeout=20):
+        """Reads the listener's standard error (or output) until TEXT has appeared COUNT times:
+        a peer may be gone before the listener has written what it made of it."""
         deadline = time.monotonic() + timeout
-        descriptor = self.process.stderr.fileno()
-        while self.early_stderr.count(text) < count:
+        descriptor = getattr(self.process, stream).fileno()
+        while self.early[stream].count(text) < count:
             check(time.monotonic() < deadline, "%d times %r expected from the listener, got:\n%s"
-                  % (count, text, self.early_stderr))
+                  % (count, text, self.early[stream]))
             ready, _, _ = select.select([descriptor], [], [], 0.2)
             if ready:
                 chunk = os.read(descriptor, 65536)
-                check(chunk, "the listener closed its standard error:\n" + self.early_stderr)
-                self.early_stderr += chunk.decode("utf-8", "replace")
+                check(chunk, "the listener closed its %s:\n%s" % (stream, self.early[stream]))
+                self.early[stream] += chunk.decode("utf-8", "replace")
 
     def summary(self):
         text = "\n".join(self.lines)
@@ -1408,7 +1409,7 @@ def scenario_tls_server_verification(cli, listen):
                       where + ": one attempt:\n" + result.stderr)
         for certificate, listener in listeners.items():
             attempts = 2 * len([row for row in UNTRUSTED_SERVERS if row[0] == certificate])
-            listener.await_stderr("TLS handshake failed: ", attempts)
+            listener.await_output("TLS handshake failed: ", attempts)
             listener.stop()
             counts = listener.summary()
             check(counts["handshakesFailed"] == attempts and counts["messages"] == 0,
@@ -1477,7 +1478,7 @@ def scenario_tls_mutual(cli, listen):
             check("Connection failed: TLS handshake failed: " + reason in result.stderr,
                   "%s: the reason %r:\n%s" % (where, reason, result.stderr))
             refused += 1
-            listener.await_stderr("TLS handshake failed: " + listener_reason, 1)
+            listener.await_output("TLS handshake failed: " + listener_reason, 1)
 
         # A run as well: the certificate goes with every connection it opens.
         result = run_cli(cli, "run", "--target", target, *tls_options(
@@ -1516,6 +1517,43 @@ def scenario_tls_mutual(cli, listen):
         counts = listener.summary()
         check(counts["messages"] == counts["AA"] == delivered and counts["handshakesFailed"]
               == refused, "%s, %d delivered, %d refused" % (counts, delivered, refused))
+
+
+def scenario_tls_reconnect(cli, listen):
+    """A listener that requires a client certificate is killed in the middle of a run and
+    started again on the port it had: the runner reconnects, shows its certificate again with
+    the key it opened once with the passphrase, and goes on sending."""
+    with tempfile.TemporaryDirectory() as directory:
+        certs = make_certificates(directory)
+        first = tls_listener(listen, certs, "--client-ca", certs["ca"])
+        port = first.port
+        run = start([cli, "run", "--target", "127.0.0.1:%d" % port,
+                     *tls_options(certs, "--ca", "ca", "--cert", "client", "--key",
+                                  "client-pkcs8-key"), "--patients", "4", "--duration", "250",
+                     "--response-timeout", "600", "--json"],
+                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+                    env=dict(os.environ, TESSALY_TIME_SCALE=TIME_SCALE,
+                             TESSALY_KEY_PASSPHRASE=PASSPHRASE))
+        # Replies must have come on the first connection: a close right after a handshake
+        # would be taken for a refused certificate.
+        first.await_output("Connection from", stream="stdout")
+        time.sleep(0.8)
+        first.stop(signal.SIGKILL)
+        time.sleep(0.3)
+        second = tls_listener(listen, certs, "--client-ca", certs["ca"], port=port)
+        out, err = run.communicate(timeout=60)
+        second.stop()
+    report = json.loads(out.strip())
+    counts = second.summary()
+    check(run.returncode in (0, 4), "exit %d: %s" % (run.returncode, err))
+    check(report["reconnections"] >= 1 and report["connectedAtEnd"], str(report))
+    check("Socket closed by remote" in err or "Socket error" in err, "the loss was reported")
+    check("TLS handshake failed" not in err and "passphrase" not in err, err)
+    check(counts["messages"] > 0 and counts["AA"] == counts["messages"]
+          and counts["handshakesFailed"] == 0, "the restarted listener: %s" % counts)
+    check(report["sent"] == report["acknowledged"] + report["unanswered"] + report["rejected"],
+          str(report))
+    check(report["acknowledged"] > counts["AA"], "acknowledgements from before the loss")
 
 
 SCENARIOS = {name[len("scenario_"):]: function for name, function in globals().items()
