@@ -1556,6 +1556,98 @@ def scenario_tls_reconnect(cli, listen):
     check(report["acknowledged"] > counts["AA"], "acknowledgements from before the loss")
 
 
+# openssl s_server plays the servers tessaly-listen cannot be: (its options, the sender's TLS
+# options, the reason in the sender's diagnostic line). Names of certificates stand for their
+# paths.
+ASKS_FOR_CERTIFICATE = ["-Verify", "1", "-verify_return_error", "-CAfile", "ca"]
+STRANGER = ["--cert", "stranger", "--key", "client-key"]
+OLD_TLS = ["-tls1_1", "-cipher", "DEFAULT:@SECLEVEL=0"]
+OPENSSL_SERVERS = [
+    (OLD_TLS, [], "protocol version refused: the two ends share no TLS version (Tessaly speaks "
+     "TLS 1.2 and 1.3)"),
+    (["-tls1_3"] + ASKS_FOR_CERTIFICATE, [],
+     "the server asked for a client certificate, and none was given"),
+    (["-tls1_2"] + ASKS_FOR_CERTIFICATE, [], "the server refused the handshake; it may ask for a "
+     'client certificate, and none was given (alert "handshake failure")'),
+    (["-tls1_3"] + ASKS_FOR_CERTIFICATE, STRANGER,
+     'the server refused the client certificate (alert "unknown CA")'),
+    (["-tls1_2"] + ASKS_FOR_CERTIFICATE, STRANGER,
+     'the server refused the client certificate (alert "unknown CA")'),
+]
+# openssl s_client against tessaly-listen --tls: (its options, the reason in the listener's
+# line).
+OPENSSL_CLIENTS = [
+    (OLD_TLS, "protocol version refused: the two ends share no TLS version"),
+    (["-verify_return_error", "-CAfile", "other-ca"],
+     'the client ended the handshake (alert "unknown CA")'),
+    (["-verify_return_error", "-CAfile", "ca", "-verify_hostname", "other.example"],
+     'the client ended the handshake (alert "bad certificate")'),
+]
+
+
+def openssl_server(certs, options):
+    """openssl s_server on a free loopback port, or None when it cannot start with OPTIONS."""
+    server = start(["openssl", "s_server", "-accept", "127.0.0.1:0", "-cert", certs["server"],
+                    "-key", certs["server-key"], *options], stdin=subprocess.PIPE,
+                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    # It ends when its standard input does: kept open until it is killed.
+    output = ""
+    descriptor = server.stdout.fileno()
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        match = re.search(r"^ACCEPT 127\.0\.0\.1:(\d+)$", output, re.M)
+        if match:
+            return server, int(match.group(1))
+        ready, _, _ = select.select([descriptor], [], [], 0.2)
+        if ready:
+            chunk = os.read(descriptor, 65536)
+            if not chunk:
+                break
+            output += chunk.decode("utf-8", "replace")
+    server.kill()
+    output += server.communicate()[0]
+    print("SKIP openssl s_server %s: it cannot start here:\n%s" % (" ".join(options), output))
+    return None, None
+
+
+def scenario_tls_openssl_peers(cli, listen):
+    """Against openssl s_server, refusals that only a server can make come with their reason:
+    TLS 1.1 only, a client certificate required and none given, one of another CA refused.
+    Against tessaly-listen, openssl s_client's refusals are reported by the listener."""
+    with tempfile.TemporaryDirectory() as directory:
+        certs = make_certificates(directory)
+        for server_options, names, reason in OPENSSL_SERVERS:
+            where = "s_server %s, %s" % (" ".join(server_options), " ".join(names) or "no cert")
+            server, port = openssl_server(certs, [certs.get(o, o) for o in server_options])
+            if server is None:
+                continue
+            result = run_cli(cli, "send", "--target", "127.0.0.1:%d" % port,
+                             *tls_options(certs, "--ca", "ca", *names), "--count", "3", "--json")
+            server.kill()
+            server.communicate()
+            report = json_of(result)
+            check(result.returncode == 3 and report["acknowledged"] == 0,
+                  "%s: exit %d %s\n%s" % (where, result.returncode, report, result.stderr))
+            check("Connection failed: TLS handshake failed: " + reason in result.stderr,
+                  "%s: the reason %r:\n%s" % (where, reason, result.stderr))
+
+        listener = tls_listener(listen, certs)
+        reported = 0
+        for client_options, reason in OPENSSL_CLIENTS:
+            where = "s_client " + " ".join(client_options)
+            client = subprocess.run(["openssl", "s_client", "-connect",
+                                     "127.0.0.1:%d" % listener.port,
+                                     *[certs.get(o, o) for o in client_options]],
+                                    input="", capture_output=True, text=True, timeout=30)
+            if "CONNECTED(" not in client.stdout:
+                print("SKIP %s: it cannot run here:\n%s" % (where, client.stderr))
+                continue
+            reported += 1
+            listener.await_output("TLS handshake failed: " + reason, 1)
+        listener.stop()
+        check(listener.summary()["handshakesFailed"] == reported, str(listener.summary()))
+
+
 SCENARIOS = {name[len("scenario_"):]: function for name, function in globals().items()
              if name.startswith("scenario_")}
 
