@@ -1648,6 +1648,103 @@ def scenario_tls_openssl_peers(cli, listen):
         check(listener.summary()["handshakesFailed"] == reported, str(listener.summary()))
 
 
+def scenario_tls_mismatched_ends(cli, listen):
+    """One end speaks TLS and the other does not: a TLS sender against a plain listener gives up
+    once the handshake time-out (10 s, not scaled) has passed, saying why; a plain sender against
+    a TLS listener is closed without a reply; neither listener takes a message."""
+    with tempfile.TemporaryDirectory() as directory:
+        certs = make_certificates(directory)
+        plain = Listener(listen)
+        secure = tls_listener(listen, certs)
+        sends = [
+            (plain, tls_options(certs, "--ca", "ca"), "Connection failed: TLS handshake failed: "
+             "no handshake within 10 s (does the target speak TLS on this port?)"),
+            (secure, [], "Socket closed by remote"),
+        ]
+        for listener, options, reason in sends:
+            where = "%s against %s" % (" ".join(options) or "plain", listener.lines[0])
+            result = run_cli(cli, "send", "--target", "127.0.0.1:%d" % listener.port, *options,
+                             "--count", "3", "--timeout", "1000", "--json")
+            report = json_of(result)
+            check(result.returncode == 3 and report["acknowledged"] == 0,
+                  "%s: exit %d %s\n%s" % (where, result.returncode, report, result.stderr))
+            check(reason in result.stderr, "%s: %r:\n%s" % (where, reason, result.stderr))
+        for listener in (plain, secure):
+            listener.stop()
+            check(listener.summary()["messages"] == 0, str(listener.summary()))
+
+
+# TLS options the commands refuse before any connection, with exit status 2: (arguments, the
+# reason in the first line of standard error, TESSALY_KEY_PASSPHRASE or None). Names of
+# certificates stand for their paths.
+BAD_TLS_CLI_ARGUMENTS = [
+    (["--ca", "ca"], "--ca needs --tls", None),
+    (["--cert", "client", "--key", "client-key"], "--cert needs --tls", None),
+    (["--key-passphrase-file", "passphrase"], "--key-passphrase-file needs --tls", None),
+    (["--server-name", "localhost"], "--server-name needs --tls", None),
+    (["--udp", "--tls", "--ca", "ca"], "--tls cannot go with --udp", None),
+    (["--tls", "--cert", "client"], "--cert and --key go together", None),
+    (["--tls", "--key", "client-key"], "--cert and --key go together", None),
+    (["--tls", "--ca", ""], "--ca needs a file name", None),
+    (["--tls", "--server-name", " "], "--server-name needs a name", None),
+    (["--tls", "--ca", "missing"], "cannot be read", None),
+    (["--tls", "--ca", "client-key"], "holds no PEM certificate", None),
+    (["--tls", "--cert", "client-key", "--key", "client-key"], "holds no PEM certificate", None),
+    (["--tls", "--cert", "client", "--key", "client"], "holds no PEM private key", None),
+    (["--tls", "--cert", "client", "--key", "missing"], "cannot be read", None),
+    (["--tls", "--cert", "client", "--key", "client-pkcs8-key"], "needs its passphrase", None),
+    (["--tls", "--cert", "client", "--key", "client-pkcs8-key", "--key-passphrase-file",
+      "missing"], "cannot be read", PASSPHRASE),
+]
+BAD_TLS_LISTEN_ARGUMENTS = [
+    (["--tls"], "--tls needs --cert FILE and --key FILE", None),
+    (["--tls", "--cert", "server"], "--tls needs --cert FILE and --key FILE", None),
+    (["--cert", "server", "--key", "server-key"], "--cert needs --tls", None),
+    (["--client-ca", "ca"], "--client-ca needs --tls", None),
+    (["--tls", "--udp", "--cert", "server", "--key", "server-key"], "--udp cannot go with --tls",
+     None),
+    (["--tls", "--cert", "missing", "--key", "server-key"], "cannot be read", None),
+    (["--tls", "--cert", "server-key", "--key", "server-key"], "holds no PEM certificate", None),
+    (["--tls", "--cert", "server", "--key", "server"], "holds no PEM private key", None),
+    (["--tls", "--cert", "server", "--key", "server-key", "--client-ca", "missing"],
+     "cannot be read", None),
+    (["--tls", "--cert", "server", "--key", "server-locked-key"], "needs its passphrase", None),
+    (["--tls", "--cert", "server", "--key", "server-locked-key", "--key-passphrase-file",
+      "wrong-passphrase"], "wrong passphrase", None),
+    (["--tls", "--cert", "server", "--key", "server-locked-key"], "wrong passphrase",
+     WRONG_PASSPHRASE),
+]
+
+
+def scenario_tls_bad_arguments(cli, listen):
+    """TLS options that do not go together, and TLS files that cannot be used (missing, not PEM,
+    a locked key without its passphrase), end both commands with exit status 2 and the reason,
+    before any connection; no passphrase is ever shown."""
+    with tempfile.TemporaryDirectory() as directory:
+        certs = make_certificates(directory)
+        certs["missing"] = os.path.join(directory, "missing.pem")
+        target = "127.0.0.1:%d" % free_port()
+        commands = [(cli, "tessaly-cli", arguments, reason, variable, command)
+                    for arguments, reason, variable in BAD_TLS_CLI_ARGUMENTS
+                    for command in (["send", "--target", target, "--count", "1"],
+                                    ["run", "--target", target, "--duration", "5"])]
+        commands += [(listen, "tessaly-listen", arguments, reason, variable, ["--port", "0"])
+                     for arguments, reason, variable in BAD_TLS_LISTEN_ARGUMENTS]
+        for program, name, arguments, reason, variable, command in commands:
+            args = command + [certs.get(a, a) for a in arguments]
+            where = "%s %s" % (name, " ".join(args))
+            env = {} if variable is None else {"TESSALY_KEY_PASSPHRASE": variable}
+            result = run_cli(program, *args, env=env, timeout=10)
+            check(result.returncode == 2 and result.stdout == "",
+                  "%s: exit %d\n%s%s" % (where, result.returncode, result.stdout, result.stderr))
+            first = (result.stderr.splitlines() or [""])[0]
+            check(first.startswith(name + ": ") and reason in first,
+                  "%s: the reason %r:\n%s" % (where, reason, result.stderr))
+            check("Attempting to connect" not in result.stderr, where + ": tried to connect")
+            check(PASSPHRASE not in result.stderr and WRONG_PASSPHRASE not in result.stderr,
+                  where + ": a passphrase shown")
+
+
 SCENARIOS = {name[len("scenario_"):]: function for name, function in globals().items()
              if name.startswith("scenario_")}
 
