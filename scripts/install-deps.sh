@@ -16,7 +16,8 @@ for arg in "$@"; do
 done
 
 # python3 writes the man pages from the programs' --help; build-essential brings dpkg-dev,
-# whose dpkg-shlibdeps finds the package's library dependencies.
+# whose dpkg-shlibdeps finds the package's library dependencies. The openssl command makes the
+# certificates of the TLS tests and benchmark at run time.
 packages=(
     build-essential cmake pkg-config python3
     qt6-base-dev qt6-base-dev-tools libgl-dev
@@ -26,7 +27,7 @@ packages=(
 if [ "$test_deps" -eq 1 ]; then
     packages+=(
         clang-format libbenchmark-dev
-        python3-hl7
+        python3-hl7 openssl
         xvfb xauth imagemagick
         dpkg-dev appstream desktop-file-utils man-db
     )
