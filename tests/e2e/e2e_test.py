@@ -96,8 +96,9 @@ class Listener:
             check(time.monotonic() < deadline, "the listener did not report its port")
             ready, _, _ = select.select([self.process.stdout], [], [], 0.2)
             if not ready:
-                check(self.process.poll() is None,
-                      "the listener ended early: " + self.process.stderr.read())
+                # Read only once it has ended: before that, the read would wait for its end.
+                if self.process.poll() is not None:
+                    raise Failure("the listener ended early: " + self.process.stderr.read())
                 continue
             line = self.process.stdout.readline().rstrip("\n")
             self.lines.append(line)
