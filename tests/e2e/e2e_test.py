@@ -1184,6 +1184,9 @@ def scenario_status_json(cli, listen):
 PASSPHRASE = "Tessaly e2e key 4711, with spaces"
 WRONG_PASSPHRASE = "not the pass phrase 0815"
 TRUSTED_CA = "Tessaly Test CA"
+# A loaded machine (or a sanitized build) must not turn a slow reply into a failure where time
+# is not the subject.
+UNHURRIED = ["--response-timeout", "0", "--timeout", "1000"]
 SERVER_EXTENSIONS = "subjectAltName=IP:127.0.0.1,DNS:localhost\nextendedKeyUsage=serverAuth\n"
 # The least `openssl ca` needs: it alone can write dates in the past.
 CA_CONFIG = """[ca]
@@ -1323,7 +1326,7 @@ def scenario_tls_delivery(cli, listen):
         for peer, names in trusted:
             where = " ".join(names)
             result = run_cli(cli, "send", "--target", "127.0.0.1:%d" % peer.port,
-                             *tls_options(certs, *names), "--count", "30", "--json")
+                             *tls_options(certs, *names), "--count", "30", *UNHURRIED, "--json")
             sent[peer] += check_delivered(result, where, 30)["sent"]
             check("Connection failed" not in result.stderr, where + ":\n" + result.stderr)
 
@@ -1331,7 +1334,7 @@ def scenario_tls_delivery(cli, listen):
         trust = tls_options(certs, "--ca", "ca")
         # Many messages in flight: what the socket holds is counted before and after encryption.
         result = run_cli(cli, "send", "--target", target, *trust, "--count", "2000", "--window",
-                         "0", "--response-timeout", "0", "--timeout", "1000", "--json")
+                         "0", *UNHURRIED, "--json")
         sent[listener] += check_delivered(result, "--window 0", 2000)["sent"]
         # Without replies, the end of the command must still let every encrypted byte out.
         result = run_cli(cli, "send", "--target", target, *trust, "--count", "2000", "--window",
@@ -1469,7 +1472,8 @@ def scenario_tls_mutual(cli, listen):
         for names, reason, listener_reason in CLIENT_IDENTITIES:
             where = " ".join(names) or "no client certificate"
             result = run_cli(cli, "send", "--target", target,
-                             *tls_options(certs, "--ca", "ca", *names), "--count", "20", "--json")
+                             *tls_options(certs, "--ca", "ca", *names), "--count", "20", *UNHURRIED,
+                             "--json")
             if reason is None:
                 delivered += check_delivered(result, where, 20)["sent"]
                 continue
@@ -1495,7 +1499,7 @@ def scenario_tls_mutual(cli, listen):
             env = {} if variable is None else {"TESSALY_KEY_PASSPHRASE": variable}
             log = os.path.join(directory, "log-%d.jsonl" % index)
             result = run_cli(cli, "send", "--target", target, *tls_options(certs, *options),
-                             "--count", "10", "--log", log, "--json", env=env)
+                             "--count", "10", *UNHURRIED, "--log", log, "--json", env=env)
             if reason is None:
                 delivered += check_delivered(result, where, 10)["sent"]
                 with open(log, encoding="utf-8") as journal:
@@ -1623,7 +1627,8 @@ def scenario_tls_openssl_peers(cli, listen):
             if server is None:
                 continue
             result = run_cli(cli, "send", "--target", "127.0.0.1:%d" % port,
-                             *tls_options(certs, "--ca", "ca", *names), "--count", "3", "--json")
+                             *tls_options(certs, "--ca", "ca", *names), "--count", "3", *UNHURRIED,
+                             "--json")
             server.kill()
             server.communicate()
             report = json_of(result)
@@ -1665,7 +1670,7 @@ def scenario_tls_mismatched_ends(cli, listen):
         for listener, options, reason in sends:
             where = "%s against %s" % (" ".join(options) or "plain", listener.lines[0])
             result = run_cli(cli, "send", "--target", "127.0.0.1:%d" % listener.port, *options,
-                             "--count", "3", "--timeout", "1000", "--json")
+                             "--count", "3", *UNHURRIED, "--json")
             report = json_of(result)
             check(result.returncode == 3 and report["acknowledged"] == 0,
                   "%s: exit %d %s\n%s" % (where, result.returncode, report, result.stderr))
