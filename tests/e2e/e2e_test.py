@@ -5,7 +5,9 @@ Usage: e2e_test.py --cli PATH --listen PATH SCENARIO
 Every scenario starts its own listener on a free port (--port 0, the port is read from its first
 line), runs the CLI against it with TESSALY_TIME_SCALE shrinking the simulated seconds, and
 compares what both sides report; the messages the listener saved are parsed with python3-hl7 and
-checked against the model. Only 127.0.0.1 is ever contacted.
+checked against the model. The TLS scenarios make their certificates with the openssl command
+in a temporary directory, and use openssl s_server and s_client as peers where tessaly-listen
+and tessaly-cli cannot play the part. Only 127.0.0.1 is ever contacted.
 """
 
 import argparse
