@@ -372,6 +372,11 @@ void SenderService::_openTls(QSslSocket *socket)
     socket->connectToHostEncrypted(_target.host, _target.port, _handshake.peerName);
 }
 
+bool SenderService::passphraseOpens(const QString &keyFile) const
+{
+    return tls::openKey(keyFile, _keyPassphrase).isOk();
+}
+
 qint64 SenderService::_heldBytes() const
 {
     return _tcpSocket ? heldBytes(_tcpSocket) : 0;

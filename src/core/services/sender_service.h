@@ -109,6 +109,8 @@ public:
     // connection attempts; an empty one forgets it.
     void setKeyPassphrase(const QByteArray &passphrase);
     bool hasKeyPassphrase() const { return !_keyPassphrase.isEmpty(); }
+    // Whether the passphrase held opens this key file.
+    bool passphraseOpens(const QString &keyFile) const;
     // Why the last attempt failed or the last connection was lost, as the diagnostic line said.
     const QString &lastFailure() const { return _lastFailure; }
     const DeliveryOptions &deliveryOptions() const { return _options; }

@@ -113,6 +113,14 @@ QString SettingsService::keyText(Key key)
         return QStringLiteral("receiving_facility");
     case Key::language:
         return QStringLiteral("language");
+    case Key::tlsCaFile:
+        return QStringLiteral("tls_ca_file");
+    case Key::tlsCertificateFile:
+        return QStringLiteral("tls_certificate_file");
+    case Key::tlsKeyFile:
+        return QStringLiteral("tls_key_file");
+    case Key::tlsServerName:
+        return QStringLiteral("tls_server_name");
     }
     Q_UNREACHABLE();
     return {};
@@ -188,7 +196,8 @@ Transport SettingsService::getProtocol()
         return Transport::tcp;
     const std::optional<Transport> transport = transportFromText(*stored);
     if (!transport)
-        _reportUnusable(Key::protocol, *stored, QStringLiteral("TCP or UDP"), defaultText);
+        _reportUnusable(Key::protocol, *stored, QStringLiteral("TCP, UDP or TCP + TLS"),
+                        defaultText);
     return transport.value_or(Transport::tcp);
 }
 
@@ -406,7 +415,29 @@ ConnectionTarget SettingsService::target()
     target.port = getPort();
     target.transport = getProtocol();
     target.waitForAck = getWaitAck();
+    target.tls = tls();
     return target;
+}
+
+TlsSettings SettingsService::tls()
+{
+    const auto text = [this](Key key, const QString &meaning) {
+        return _readText(key, meaning).value_or(QString()).trimmed();
+    };
+    TlsSettings tls;
+    tls.caFile = text(Key::tlsCaFile, QStringLiteral("the system's CA certificates"));
+    tls.certificateFile = text(Key::tlsCertificateFile, QStringLiteral("no client certificate"));
+    tls.keyFile = text(Key::tlsKeyFile, QStringLiteral("no private key"));
+    tls.serverName = text(Key::tlsServerName, QStringLiteral("the target's host"));
+    return tls;
+}
+
+void SettingsService::saveTls(const TlsSettings &tls)
+{
+    _write(Key::tlsCaFile, tls.caFile.trimmed());
+    _write(Key::tlsCertificateFile, tls.certificateFile.trimmed());
+    _write(Key::tlsKeyFile, tls.keyFile.trimmed());
+    _write(Key::tlsServerName, tls.serverName.trimmed());
 }
 
 void SettingsService::_write(Key key, const QVariant &value)

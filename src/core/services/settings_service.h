@@ -59,8 +59,9 @@ public:
     // "response_timeout", "resend_count", "messages_in_flight", "queue_while_disconnected" and
     // "encoding", "log_capacity", "message_profile", "seed", "scenario_file",
     // "sending_application_<kind>" and "sending_facility_<kind>" (monitor, ventilator, blood_gas,
-    // infusion), "receiving_application", "receiving_facility" and "language" (a language code
-    // of the string table). A store without a key reads as its default.
+    // infusion), "receiving_application", "receiving_facility", "language" (a language code
+    // of the string table), and the paths "tls_ca_file", "tls_certificate_file", "tls_key_file"
+    // with "tls_server_name" (never key material). A store without a key reads as its default.
     enum class Key {
         targetIp,
         targetPort,
@@ -86,7 +87,11 @@ public:
         sendingFacilityInfusion,
         receivingApplication,
         receivingFacility,
-        language
+        language,
+        tlsCaFile,
+        tlsCertificateFile,
+        tlsKeyFile,
+        tlsServerName
     };
     Q_ENUM(Key)
 
@@ -103,8 +108,10 @@ public:
     Transport getProtocol();
     bool getWaitAck();
     QString getPatientsData();
-    // The four connection settings as one target.
+    // The connection settings as one target, its TLS settings included.
     ConnectionTarget target();
+    // The TLS files and server name.
+    TlsSettings tls();
     std::chrono::seconds getResponseTimeout();
     int getResendCount();
     int getMessagesInFlight();
@@ -134,6 +141,8 @@ public:
     void saveMessages(const MessageOptionsSettings &messages);
     // Stored in its canonical form ("mo" as "ro").
     void saveLanguage(const QString &languageCode);
+    // Writes the four TLS keys, trimmed.
+    void saveTls(const TlsSettings &tls);
 
     // The store used by every service created with an empty path (empty = the platform store).
     static void setDefaultSettingsFilePath(const QString &path);

@@ -134,8 +134,42 @@ namespace tls {
 
 bool keyNeedsPassphrase(const QString &keyFile)
 {
+    if (keyFile.isEmpty())
+        return false;
     QFile file(keyFile);
     return file.open(QIODevice::ReadOnly) && isEncryptedKey(file.readAll());
+}
+
+std::optional<TlsFileProblem> checkFiles(const TlsSettings &settings)
+{
+    if (!settings.caFile.isEmpty()) {
+        if (const auto read = readCertificates(QStringLiteral("CA file"), settings.caFile); !read)
+            return TlsFileProblem {TlsFile::ca, read.reason()};
+    }
+    if (!settings.certificateFile.isEmpty()) {
+        if (const auto read
+            = readCertificates(QStringLiteral("Client certificate"), settings.certificateFile);
+            !read)
+            return TlsFileProblem {TlsFile::certificate, read.reason()};
+    }
+    if (settings.certificateFile.isEmpty() != settings.keyFile.isEmpty()) {
+        if (settings.keyFile.isEmpty())
+            return TlsFileProblem {
+                TlsFile::key, QStringLiteral("The client certificate needs its private key file")};
+        return TlsFileProblem {TlsFile::certificate,
+                               QStringLiteral("The private key needs its client certificate file")};
+    }
+    if (!settings.keyFile.isEmpty() && !keyNeedsPassphrase(settings.keyFile)) {
+        if (const Result<QSslKey> key = readKey(settings.keyFile, {}); !key)
+            return TlsFileProblem {TlsFile::key, key.reason()};
+    }
+    return std::nullopt;
+}
+
+Result<> openKey(const QString &keyFile, const QByteArray &passphrase)
+{
+    const Result<QSslKey> key = readKey(keyFile, passphrase);
+    return key ? Result<>::success() : Result<>::failure(key.reason());
 }
 
 Result<QSslConfiguration> clientConfiguration(const TlsSettings &settings,
@@ -240,9 +274,7 @@ QString failureReason(const HandshakeTrouble &trouble, const QString &socketErro
             add(error.errorString());
         }
     }
-    const auto alertText = [&trouble] {
-        return u" (alert \"" % trouble.alertDescription % u"\")";
-    };
+    const QString alertText = u" (alert \"" % trouble.alertDescription % u"\")";
     const bool versionAlert = trouble.alertReceived == QSsl::AlertType::ProtocolVersion
         || trouble.alertSent == QSsl::AlertType::ProtocolVersion;
     const QString lowered = socketError.toLower();
@@ -258,11 +290,11 @@ QString failureReason(const HandshakeTrouble &trouble, const QString &socketErro
                  && !trouble.offeredCertificate)
             add(QStringLiteral("the server refused the handshake; it may ask for a client "
                                "certificate, and none was given")
-                % alertText());
+                % alertText);
         else if (!trouble.isServer && refusesCertificate(alert) && trouble.offeredCertificate)
-            add(QStringLiteral("the server refused the client certificate") % alertText());
+            add(QStringLiteral("the server refused the client certificate") % alertText);
         else
-            add(u"the " % peer % u" ended the handshake" % alertText());
+            add(u"the " % peer % u" ended the handshake" % alertText);
     }
     if (reasons.isEmpty() && trouble.peerClosed) {
         if (trouble.isServer)

@@ -21,6 +21,21 @@ namespace tls {
 
 // Whether the key file holds an encrypted private key, which needs a passphrase to be read.
 bool keyNeedsPassphrase(const QString &keyFile);
+// Whether the key file's private key can be read with this passphrase; why not, otherwise.
+Result<> openKey(const QString &keyFile, const QByteArray &passphrase);
+
+// The files of the settings, and what is wrong with one of them.
+enum class TlsFile { ca, certificate, key };
+struct TlsFileProblem
+{
+    TlsFile file;
+    QString reason;
+};
+
+// Whether the settings' files can be used: the CA file and the client certificate hold PEM
+// certificates, the key a PEM private key, and certificate and key come together. An encrypted
+// key is taken as it is: its passphrase is asked for when a connection is opened.
+std::optional<TlsFileProblem> checkFiles(const TlsSettings &settings);
 
 // The client's configuration: the CA file's certificates (or the system's store), the client
 // certificate and key when given, TLS 1.2 or later, the server verified. Fails naming the file

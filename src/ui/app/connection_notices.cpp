@@ -2,6 +2,8 @@
 
 #include "app/theme.h"
 #include "l10n/app_localizations.h"
+#include "services/sender_service.h"
+#include "services/simulation_service.h"
 #include "services/workspace.h"
 #include "widgets/notice_bar.h"
 
@@ -13,6 +15,16 @@ QString localized(const char *key)
 }
 
 } // namespace
+
+QString ConnectionNotices::_lostText() const
+{
+    // A TLS refusal can come right after a handshake that seemed to succeed (TLS 1.3 checks the
+    // client's certificate then): without its reason the user would only see the link flap.
+    const QString reason = _workspace.simulation().sender().lastFailure();
+    if (_workspace.activeTarget().transport != Transport::tls || reason.isEmpty())
+        return localized("connectionLost");
+    return localized("connectionLost") % QStringLiteral(" (") % reason % u')';
+}
 
 ConnectionNotices::ConnectionNotices(Workspace &workspace, QWidget *anchor)
     : QObject(anchor), _workspace(workspace), _anchor(anchor)
@@ -33,7 +45,7 @@ ConnectionNotices::ConnectionNotices(Workspace &workspace, QWidget *anchor)
             NoticeBar::showNotice(_anchor, localized("connected"), theme::noticeGreen(),
                                   connectionChangeNoticeMs);
         else if (_workspace.isRunning())
-            NoticeBar::showNotice(_anchor, localized("connectionLost"), theme::noticeOrange(),
+            NoticeBar::showNotice(_anchor, _lostText(), theme::noticeOrange(),
                                   connectionChangeNoticeMs);
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class QWidget;
 class Workspace;
@@ -20,6 +21,8 @@ public:
     ConnectionNotices(Workspace &workspace, QWidget *anchor);
 
 private:
+    QString _lostText() const;
+
     Workspace &_workspace;
     QWidget *_anchor;
 };

@@ -66,14 +66,16 @@ ConnectionPanel::ConnectionPanel(QWidget *parent) : QFrame(parent)
     _tcpChoice->setObjectName(QStringLiteral("tcpChoice"));
     _udpChoice = new QRadioButton(transportText(Transport::udp), this);
     _udpChoice->setObjectName(QStringLiteral("udpChoice"));
+    _tlsChoice = new QRadioButton(transportText(Transport::tls), this);
+    _tlsChoice->setObjectName(QStringLiteral("tlsChoice"));
+    _choices = {std::pair {Transport::tcp, _tcpChoice}, std::pair {Transport::tls, _tlsChoice},
+                std::pair {Transport::udp, _udpChoice}};
     _protocolGroup = new QButtonGroup(this);
-    _protocolGroup->addButton(_tcpChoice);
-    _protocolGroup->addButton(_udpChoice);
-    for (const Transport transport : {Transport::tcp, Transport::udp}) {
-        QRadioButton *choice = transport == Transport::tcp ? _tcpChoice : _udpChoice;
+    for (const auto &[transport, choice] : _choices) {
+        _protocolGroup->addButton(choice);
         choice->setCursor(Qt::PointingHandCursor);
         QObject::connect(choice, &QRadioButton::clicked, this,
-                         [this, transport] { Q_EMIT protocolChosen(transport); });
+                         [this, chosen = transport] { Q_EMIT protocolChosen(chosen); });
         row->addWidget(choice);
     }
     row->addSpacing(12);
@@ -122,19 +124,18 @@ ConnectionPanel::~ConnectionPanel() = default;
 
 void ConnectionPanel::showState(const State &state)
 {
-    const bool tcp = state.protocol == Transport::tcp;
-    if (_tcpChoice->isChecked() != tcp)
-        _tcpChoice->setChecked(tcp);
-    if (_udpChoice->isChecked() == tcp)
-        _udpChoice->setChecked(!tcp);
+    for (const auto &[transport, choice] : _choices) {
+        if (transport == state.protocol && !choice->isChecked())
+            choice->setChecked(true);
+    }
     if (_waitAckCheck->isChecked() != state.waitForAck)
         _waitAckCheck->setChecked(state.waitForAck);
 
     const QString lockedTip = state.isLocked
         ? AppLocalizations::of(this).translate(QStringLiteral("targetLocked"))
         : QString();
-    for (QWidget *control : std::initializer_list<QWidget *> {_ipField, _portField, _tcpChoice,
-                                                              _udpChoice, _waitAckCheck}) {
+    for (QWidget *control : std::initializer_list<QWidget *> {
+             _ipField, _portField, _tcpChoice, _tlsChoice, _udpChoice, _waitAckCheck}) {
         setEnabledIfChanged(control, !state.isLocked);
         if (control->toolTip() != lockedTip)
             control->setToolTip(lockedTip);

@@ -5,6 +5,9 @@
 #include <QFrame>
 #include <QString>
 
+#include <array>
+#include <utility>
+
 class BusyIndicator;
 class QButtonGroup;
 class QCheckBox;
@@ -13,7 +16,8 @@ class QLineEdit;
 class QRadioButton;
 class StatusDot;
 
-// The strip along the top of the home page: target IP, port, transport, wait-for-ACK, and on the
+// The strip along the top of the home page: target IP, port, transport (TCP, UDP or TCP inside
+// TLS, whose files are on the settings page), wait-for-ACK, and on the
 // right the connection indicator. It holds no state of its own: the page owns the values, reacts
 // to the edit signals and shows its state through showState. The two text fields are the page's
 // text holders; showState never changes their text, so a refresh cannot disturb typing. While a
@@ -55,6 +59,9 @@ private:
     QLineEdit *_portField;
     QRadioButton *_tcpChoice;
     QRadioButton *_udpChoice;
+    QRadioButton *_tlsChoice;
+    // The choice of each transport, in the order shown.
+    std::array<std::pair<Transport, QRadioButton *>, 3> _choices;
     QButtonGroup *_protocolGroup;
     QCheckBox *_waitAckCheck;
     QWidget *_connectingMark;

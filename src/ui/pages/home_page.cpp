@@ -7,6 +7,7 @@
 #include "pages/patients_panel.h"
 #include "services/settings_service.h"
 #include "services/simulation_service.h"
+#include "services/tls_configuration.h"
 #include "services/workspace.h"
 #include "widgets/device_settings_dialog.h"
 #include "widgets/notice_bar.h"
@@ -14,6 +15,7 @@
 
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QTimer>
@@ -120,6 +122,19 @@ HomePage::HomePage(Workspace &workspace, QWidget *parent) : QWidget(parent), _wo
         return save
             ? QFileDialog::getSaveFileName(this, title, QStringLiteral("patients.json"), filter)
             : QFileDialog::getOpenFileName(this, title, QString(), filter);
+    };
+    _askPassphrase = [this](const QString &keyFile) -> std::optional<QByteArray> {
+        const AppLocalizations &l10n = AppLocalizations::of(this);
+        bool ok = false;
+        QString text = QInputDialog::getText(
+            this, l10n.translate(QStringLiteral("keyPassphraseTitle")),
+            l10n.translate(QStringLiteral("keyPassphrasePrompt")).arg(keyFile), QLineEdit::Password,
+            QString(), &ok);
+        if (!ok)
+            return std::nullopt;
+        QByteArray passphrase = text.toUtf8();
+        text.fill(u'\0');
+        return passphrase;
     };
     setObjectName(QStringLiteral("homePage"));
     setStyleSheet(pageStyleSheet());
@@ -332,7 +347,32 @@ void HomePage::_startAll()
     // What the field shows is what is used: a text that stood for the default port shows it.
     if (const QString port = QString::number(target->port); _portController->text() != port)
         _portController->setText(port);
-    _workspace.startAll(target.value());
+    ConnectionTarget chosen = target.value();
+    chosen.tls = settings.tls();
+    if (chosen.transport == Transport::tls && !_unlockKey(chosen.tls))
+        return;
+    _workspace.startAll(chosen);
+}
+
+bool HomePage::_unlockKey(const TlsSettings &tls)
+{
+    SenderService &sender = _workspace.simulation().sender();
+    if (tls.certificateFile.isEmpty() || tls.keyFile.isEmpty()
+        || !tls::keyNeedsPassphrase(tls.keyFile) || sender.passphraseOpens(tls.keyFile))
+        return true;
+    std::optional<QByteArray> passphrase
+        = _askPassphrase ? _askPassphrase(tls.keyFile) : std::nullopt;
+    if (!passphrase)
+        return false;
+    const Result<> opened = tls::openKey(tls.keyFile, *passphrase);
+    if (opened)
+        sender.setKeyPassphrase(*passphrase);
+    passphrase->fill('\0');
+    if (!opened) {
+        NoticeBar::showNotice(this, opened.reason(), theme::noticeRed(), refusedNoticeMs);
+        return false;
+    }
+    return true;
 }
 
 void HomePage::_stopAll()

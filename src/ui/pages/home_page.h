@@ -2,12 +2,14 @@
 
 #include "result.h"
 
+#include <QByteArray>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 class ConnectionPanel;
 class ControlPanel;
@@ -15,6 +17,7 @@ class PatientsPanel;
 class QDialog;
 class QLineEdit;
 class QTimer;
+struct TlsSettings;
 class Workspace;
 
 // The working page: the connection panel on top, the patient cards on the left three quarters
@@ -37,6 +40,13 @@ public:
     // (save: true); an empty path means the user cancelled. A file dialog by default.
     using ChooseFile = std::function<QString(bool save)>;
     void setChooseFile(ChooseFile chooseFile) { _chooseFile = std::move(chooseFile); }
+    // Test seam: how the page asks for the passphrase of an encrypted TLS key; nothing means the
+    // user cancelled. A password dialog by default.
+    using AskPassphrase = std::function<std::optional<QByteArray>(const QString &keyFile)>;
+    void setAskPassphrase(AskPassphrase askPassphrase)
+    {
+        _askPassphrase = std::move(askPassphrase);
+    }
 
 private:
     void _loadSettings();
@@ -58,6 +68,9 @@ private:
     void _exportPatients();
     void _say(const Result<> &result, const QString &success = {});
     bool _settingsLocked() const;
+    // Makes sure the sender holds the passphrase of an encrypted client key, asking for it when
+    // needed; false when the start cannot go on.
+    bool _unlockKey(const TlsSettings &tls);
 
     Workspace &_workspace;
     QLineEdit *_ipController = nullptr;
@@ -69,4 +82,5 @@ private:
     ControlPanel *_controlPanel = nullptr;
     QPointer<QDialog> _dialog;
     ChooseFile _chooseFile;
+    AskPassphrase _askPassphrase;
 };

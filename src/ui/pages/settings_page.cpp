@@ -5,6 +5,7 @@
 #include "l10n/app_localizations.h"
 #include "models/scenario.h"
 #include "services/settings_service.h"
+#include "services/tls_configuration.h"
 #include "services/traffic_log.h"
 #include "services/workspace.h"
 #include "widgets/field_message.h"
@@ -75,6 +76,12 @@ SettingsPage::SettingsPage(Workspace &workspace, QWidget *parent)
                          case SettingsService::Key::language:
                              _showLanguage();
                              break;
+                         case SettingsService::Key::tlsCaFile:
+                         case SettingsService::Key::tlsCertificateFile:
+                         case SettingsService::Key::tlsKeyFile:
+                         case SettingsService::Key::tlsServerName:
+                             _loadSettings(tlsField);
+                             break;
                          default:
                              // The keys of the Messages section.
                              _loadSettings(messagesField);
@@ -119,7 +126,7 @@ void SettingsPage::_buildForm()
 
     _protocolCombo = new QComboBox(form);
     _protocolCombo->setObjectName(QStringLiteral("settingsProtocolCombo"));
-    for (const Transport transport : {Transport::tcp, Transport::udp})
+    for (const Transport transport : {Transport::tcp, Transport::udp, Transport::tls})
         _protocolCombo->addItem(transportText(transport), int(transport));
     _protocolCombo->setCursor(Qt::PointingHandCursor);
     QObject::connect(_protocolCombo, &QComboBox::activated, this, [this](int index) {
@@ -140,6 +147,8 @@ void SettingsPage::_buildForm()
     });
     column->addWidget(_waitAckCheck);
     column->addSpacing(16);
+
+    _buildTlsSection(form, column);
 
     // How messages are delivered: the same settings as the command line's options.
     auto *deliveryHeading = new QLabel(l10n.translate(QStringLiteral("delivery")), form);
@@ -281,6 +290,10 @@ void SettingsPage::takeEditsFrom(const SettingsPage &previous)
         _queueCheck->setChecked(previous._queueCheck->isChecked());
     if (_edited & encodingField)
         _encodingCombo->setCurrentIndex(previous._encodingCombo->currentIndex());
+    take(tlsField, _tlsCaController, previous._tlsCaController);
+    take(tlsField, _tlsCertificateController, previous._tlsCertificateController);
+    take(tlsField, _tlsKeyController, previous._tlsKeyController);
+    take(tlsField, _tlsServerNameController, previous._tlsServerNameController);
     if (_edited & messagesField) {
         _profileCombo->setCurrentIndex(previous._profileCombo->currentIndex());
         take(messagesField, _scenarioFileController, previous._scenarioFileController);
@@ -362,6 +375,67 @@ void SettingsPage::_buildMessagesSection(QWidget *form, QVBoxLayout *column)
         column->addLayout(row);
         column->addSpacing(16);
     }
+}
+
+void SettingsPage::_buildTlsSection(QWidget *form, QVBoxLayout *column)
+{
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    // What a TLS connection trusts and shows: paths and a name, never key material.
+    auto *heading = new QLabel(l10n.translate(QStringLiteral("tls")), form);
+    heading->setObjectName(QStringLiteral("settingsTlsHeading"));
+    heading->setFont(theme::font(16, true));
+    column->addWidget(heading);
+    column->addSpacing(4);
+    auto *hint = new QLabel(l10n.translate(QStringLiteral("tlsHint")), form);
+    hint->setObjectName(QStringLiteral("settingsTlsHint"));
+    hint->setWordWrap(true);
+    hint->setFont(theme::font(13));
+    theme::setTextColor(hint, theme::onSurfaceVariant());
+    column->addWidget(hint);
+    column->addSpacing(12);
+
+    const auto field = [&](QLineEdit *&controller, const QString &objectName, const char *labelKey,
+                           const char *placeholderKey) {
+        controller = new QLineEdit(form);
+        controller->setObjectName(objectName);
+        controller->setPlaceholderText(l10n.translate(QLatin1String(placeholderKey)));
+        QObject::connect(controller, &QLineEdit::textEdited, this, [this] { _edited |= tlsField; });
+        column->addWidget(new OutlinedField(l10n.translate(QLatin1String(labelKey)), controller));
+        column->addWidget(_messageFor(controller, objectName.chopped(5) % u"Message"));
+        column->addSpacing(16);
+    };
+    field(_tlsCaController, QStringLiteral("settingsTlsCaField"), "tlsCaFile",
+          "tlsSystemCertificates");
+    field(_tlsCertificateController, QStringLiteral("settingsTlsCertificateField"),
+          "tlsCertificateFile", "tlsNone");
+    field(_tlsKeyController, QStringLiteral("settingsTlsKeyField"), "tlsKeyFile", "tlsNone");
+    field(_tlsServerNameController, QStringLiteral("settingsTlsServerNameField"), "tlsServerName",
+          "tlsServerNameFromHost");
+}
+
+Result<TlsSettings> SettingsPage::_tlsFromFields(QLineEdit **refusedField) const
+{
+    TlsSettings tls;
+    tls.caFile = _tlsCaController->text().trimmed();
+    tls.certificateFile = _tlsCertificateController->text().trimmed();
+    tls.keyFile = _tlsKeyController->text().trimmed();
+    tls.serverName = _tlsServerNameController->text().trimmed();
+    // Files that cannot be used are refused here, with why, not found out at the start.
+    if (const std::optional<tls::TlsFileProblem> problem = tls::checkFiles(tls)) {
+        switch (problem->file) {
+        case tls::TlsFile::ca:
+            *refusedField = _tlsCaController;
+            break;
+        case tls::TlsFile::certificate:
+            *refusedField = _tlsCertificateController;
+            break;
+        case tls::TlsFile::key:
+            *refusedField = _tlsKeyController;
+            break;
+        }
+        return Result<TlsSettings>::failure(problem->reason);
+    }
+    return tls;
 }
 
 QLineEdit *SettingsPage::_textField(const QString &objectName)
@@ -467,6 +541,13 @@ void SettingsPage::_loadSettings(int fields)
         _encodingCombo->setCurrentIndex(_encodingCombo->findData(int(settings.getEncoding())));
     if (fields & logCapacityField)
         _logCapacityController->setText(QString::number(settings.getLogCapacity()));
+    if (fields & tlsField) {
+        const TlsSettings tls = settings.tls();
+        _tlsCaController->setText(tls.caFile);
+        _tlsCertificateController->setText(tls.certificateFile);
+        _tlsKeyController->setText(tls.keyFile);
+        _tlsServerNameController->setText(tls.serverName);
+    }
     if (fields & messagesField) {
         const MessageOptionsSettings messages = settings.messages();
         _profileCombo->setCurrentIndex(_profileCombo->findData(int(messages.profile)));
@@ -539,6 +620,11 @@ void SettingsPage::_saveSettings()
         return;
     }
     QLineEdit *refusedField = nullptr;
+    const Result<TlsSettings> tls = _tlsFromFields(&refusedField);
+    if (!tls) {
+        refuse(refusedField, tls.reason());
+        return;
+    }
     const Result<DeliverySettings> delivery = _deliveryFromFields(&refusedField);
     if (!delivery) {
         refuse(refusedField, delivery.reason());
@@ -563,6 +649,7 @@ void SettingsPage::_saveSettings()
     const bool portReplaced = !parseInteger(_portController->text());
     _edited = 0;
     _workspace.settings().saveTarget(target.value());
+    _workspace.settings().saveTls(tls.value());
     _workspace.settings().saveDelivery(delivery.value());
     _workspace.settings().saveLogCapacity(*logCapacity);
     _workspace.settings().saveMessages(messages.value());
@@ -581,12 +668,26 @@ void SettingsPage::_saveSettings()
 void SettingsPage::_showLock()
 {
     const bool locked = _workspace.isTargetLocked();
-    for (QWidget *control : std::initializer_list<QWidget *> {
-             _ipController, _portController, _protocolCombo, _waitAckCheck,
-             _responseTimeoutController, _resendsController, _inFlightController, _encodingCombo,
-             _queueCheck, _logCapacityController, _saveButton, _profileCombo,
-             _scenarioFileController, _seedController, _receivingApplicationController,
-             _receivingFacilityController})
+    for (QWidget *control : std::initializer_list<QWidget *> {_ipController,
+                                                              _portController,
+                                                              _protocolCombo,
+                                                              _waitAckCheck,
+                                                              _responseTimeoutController,
+                                                              _resendsController,
+                                                              _inFlightController,
+                                                              _encodingCombo,
+                                                              _queueCheck,
+                                                              _logCapacityController,
+                                                              _saveButton,
+                                                              _profileCombo,
+                                                              _scenarioFileController,
+                                                              _seedController,
+                                                              _receivingApplicationController,
+                                                              _receivingFacilityController,
+                                                              _tlsCaController,
+                                                              _tlsCertificateController,
+                                                              _tlsKeyController,
+                                                              _tlsServerNameController})
         control->setEnabled(!locked);
     for (const DeviceType type : allDeviceTypes) {
         _sendingApplicationControllers[std::size_t(type)]->setEnabled(!locked);

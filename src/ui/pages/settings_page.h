@@ -46,7 +46,8 @@ private:
         encodingField = 256,
         logCapacityField = 512,
         messagesField = 1024, // every field of the Messages section
-        allFields = 2047
+        tlsField = 2048, // every field of the TLS section
+        allFields = 4095
     };
 
     void _buildForm();
@@ -65,6 +66,9 @@ private:
     // The message settings of the form, or the reason one is refused and the field that holds it.
     Result<MessageOptionsSettings> _messagesFromFields(QLineEdit **refusedField) const;
     void _buildMessagesSection(QWidget *form, class QVBoxLayout *column);
+    void _buildTlsSection(QWidget *form, class QVBoxLayout *column);
+    // The TLS settings of the form, or the reason one is refused and the field that holds it.
+    Result<TlsSettings> _tlsFromFields(QLineEdit **refusedField) const;
     QLineEdit *_textField(const QString &objectName);
 
     Workspace &_workspace;
@@ -94,6 +98,11 @@ private:
     QLineEdit *_receivingFacilityController = nullptr;
     std::array<QLineEdit *, 4> _sendingApplicationControllers {};
     std::array<QLineEdit *, 4> _sendingFacilityControllers {};
+
+    QLineEdit *_tlsCaController = nullptr;
+    QLineEdit *_tlsCertificateController = nullptr;
+    QLineEdit *_tlsKeyController = nullptr;
+    QLineEdit *_tlsServerNameController = nullptr;
 
     FieldMessage *_portMessage = nullptr;
     QHash<QLineEdit *, FieldMessage *> _messages;

@@ -277,6 +277,19 @@ void TestAppLocalizations::englishColumn_data()
         {"ageInvalid", u"Enter the age as a whole number from 0 to 150"_s},
         {"nameNotSendable",
          u"Name can only use Latin-1 characters (ISO-8859-1), it could not be sent"_s},
+        {"tls", u"TLS"_s},
+        {"tlsHint",
+         u"Used with TCP + TLS. The server's certificate is always verified: to trust a self-signed test server, give its certificate as the CA file."_s},
+        {"tlsCaFile", u"CA certificates (PEM file)"_s},
+        {"tlsSystemCertificates", u"The system's CA certificates"_s},
+        {"tlsCertificateFile", u"Client certificate (PEM file)"_s},
+        {"tlsKeyFile", u"Private key of the client certificate (PEM file)"_s},
+        {"tlsNone", u"None"_s},
+        {"tlsServerName", u"Server name to verify"_s},
+        {"tlsServerNameFromHost", u"The target IP or host name"_s},
+        {"keyPassphraseTitle", u"Private key passphrase"_s},
+        {"keyPassphrasePrompt",
+         u"Passphrase of the private key %1 (kept in memory until the program ends, never stored):"_s},
     };
     int position = 0;
     for (const auto &[key, text] : rows) {
@@ -293,7 +306,7 @@ void TestAppLocalizations::englishColumn()
 
     const AppLocalizations::Column *english = findColumn(u"en"_s);
     QVERIFY(english);
-    QCOMPARE(english->size(), std::size_t(175));
+    QCOMPARE(english->size(), std::size_t(186));
     QCOMPARE(english->at(std::size_t(position)).first, key);
     QCOMPARE(english->at(std::size_t(position)).second, text);
     QCOMPARE(AppLocalizations(u"en"_s).translate(key), text);

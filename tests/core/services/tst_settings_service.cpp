@@ -42,6 +42,7 @@ private Q_SLOTS:
     void storedLanguage_data();
     void storedLanguage();
     void languageRoundTrip();
+    void tlsSettingsRoundTrip();
 
 private:
     QString storePath() const { return _dir->filePath(QStringLiteral("store.ini")); }
@@ -234,18 +235,21 @@ void TstSettingsService::handEditedStore_data()
         << QByteArray("target_port=1, 2") << 2575 << tcp << true << QString()
         << "Stored target_port is a list of 2 values, not one (quote a value that holds commas); "
            "using 2575";
-    // The transport is TCP or UDP in any case; anything else is TCP, said once.
+    // The transport is TCP, UDP or TCP + TLS in any case; anything else is TCP, said once.
     QTest::newRow("protocol UDP") << QByteArray("protocol=UDP") << 2575 << udp << true << QString()
                                   << QString();
     QTest::newRow("protocol udp") << QByteArray("protocol=udp") << 2575 << udp << true << QString()
                                   << QString();
     QTest::newRow("protocol tcp") << QByteArray("protocol=tcp") << 2575 << tcp << true << QString()
                                   << QString();
+    QTest::newRow("protocol TLS") << QByteArray("protocol=tcp + tls") << 2575 << int(Transport::tls)
+                                  << true << QString() << QString();
     QTest::newRow("protocol SCTP")
         << QByteArray("protocol=SCTP") << 2575 << tcp << true << QString()
-        << R"(Stored protocol "SCTP" is not TCP or UDP; using TCP)";
-    QTest::newRow("protocol empty") << QByteArray("protocol=") << 2575 << tcp << true << QString()
-                                    << R"(Stored protocol "" is not TCP or UDP; using TCP)";
+        << R"(Stored protocol "SCTP" is not TCP, UDP or TCP + TLS; using TCP)";
+    QTest::newRow("protocol empty")
+        << QByteArray("protocol=") << 2575 << tcp << true << QString()
+        << R"(Stored protocol "" is not TCP, UDP or TCP + TLS; using TCP)";
     // wait_ack accepts true/false in any case and 1/0; anything else gives true, said once.
     QTest::newRow("ack false") << QByteArray("wait_ack=false") << 2575 << tcp << false << QString()
                                << QString();
@@ -320,7 +324,8 @@ void TstSettingsService::eachUnusableValueIsSaidOnce()
     SettingsService again(storePath());
     QCOMPARE(again.getProtocol(), Transport::tcp);
     QCOMPARE(again.getProtocol(), Transport::tcp);
-    QCOMPARE(lines.take(), QStringList {R"(Stored protocol "QUIC" is not TCP or UDP; using TCP)"});
+    QCOMPARE(lines.take(),
+             QStringList {R"(Stored protocol "QUIC" is not TCP, UDP or TCP + TLS; using TCP)"});
     again.saveProtocol(Transport::udp);
     QCOMPARE(again.getProtocol(), Transport::udp);
     QVERIFY(lines.lines().isEmpty());
@@ -566,6 +571,28 @@ void TstSettingsService::languageRoundTrip()
              QVariant(QStringLiteral("ro")));
     service.saveLanguage(QStringLiteral("ro"));
     QCOMPARE(changed.size(), 2);
+}
+
+void TstSettingsService::tlsSettingsRoundTrip()
+{
+    SettingsService service(storePath());
+    QCOMPARE(service.tls(), TlsSettings {});
+    TlsSettings tls;
+    tls.caFile = QStringLiteral(" /etc/tessaly/ca.pem ");
+    tls.certificateFile = QStringLiteral("/etc/tessaly/client.pem");
+    tls.keyFile = QStringLiteral("/etc/tessaly/client.key");
+    tls.serverName = QStringLiteral("hl7.example");
+    service.saveTls(tls);
+    service.saveProtocol(Transport::tls);
+    tls.caFile = tls.caFile.trimmed();
+    SettingsService again(storePath());
+    QCOMPARE(again.tls(), tls);
+    const ConnectionTarget target = again.target();
+    QCOMPARE(target.transport, Transport::tls);
+    QCOMPARE(target.tls, tls);
+    QSettings raw(storePath(), QSettings::IniFormat);
+    QCOMPARE(raw.value(QStringLiteral("protocol")), QVariant(QStringLiteral("TCP + TLS")));
+    QCOMPARE(raw.value(QStringLiteral("tls_key_file")), QVariant(tls.keyFile));
 }
 
 QTEST_GUILESS_MAIN(TstSettingsService)

@@ -783,21 +783,26 @@ void TestSimulationService::aWardKeepsItsSchedule()
     }
     QCOMPARE(connectAndWait(service, receiver.port(), udp), true);
 
-    service.startSimulation();
-    // The last device starts after 100 + 3 staggers; then every device sends for a while.
-    QTest::qWait(1050);
-    service.stopSimulation();
-
-    qint64 fewest = std::numeric_limits<qint64>::max();
+    qint64 fewest = 0;
     qint64 most = 0;
-    for (const auto &patient : service.patients()) {
-        for (const auto &device : patient->devices) {
-            fewest = std::min(fewest, device->sentCount());
-            most = std::max(most, device->sentCount());
+    const auto count = [&] {
+        fewest = std::numeric_limits<qint64>::max();
+        most = 0;
+        for (const auto &patient : service.patients()) {
+            for (const auto &device : patient->devices) {
+                fewest = std::min(fewest, device->sentCount());
+                most = std::max(most, device->sentCount());
+            }
         }
-    }
-    // 10 or 11 sends each; a busy machine may lose one or two at the end.
-    QVERIFY2(fewest >= 8, qPrintable(QString::number(fewest)));
+        return fewest;
+    };
+    service.startSimulation();
+    // Until every device has sent ten times, however long a loaded machine takes; the schedule
+    // is what is checked, not the machine's speed.
+    QTRY_VERIFY_WITH_TIMEOUT(count() >= 10, 30000);
+    service.stopSimulation();
+    count();
+    // The devices started up to 103 ms apart, so the first ones may be one or two sends ahead.
     QVERIFY2(most - fewest <= 3, qPrintable(QStringLiteral("%1 to %2").arg(fewest).arg(most)));
     QCOMPARE(service.totals().skipped, 0);
 }

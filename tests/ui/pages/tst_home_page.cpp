@@ -2,6 +2,7 @@
 #include "app/main_screen.h"
 #include "app/theme.h"
 #include "diagnostics_capture.h"
+#include "mllp_listener.h"
 #include "mllp_test_server.h"
 #include "models/patient.h"
 #include "page_test_scope.h"
@@ -14,7 +15,9 @@
 #include "services/sender_service.h"
 #include "services/settings_service.h"
 #include "services/simulation_service.h"
+#include "services/tls_configuration.h"
 #include "services/workspace.h"
+#include "test_certificates.h"
 #include "udp_test_receiver.h"
 #include "widgets/device_settings_dialog.h"
 #include "widgets/notice_bar.h"
@@ -132,6 +135,9 @@ private Q_SLOTS:
     void aFailedStartSaysItKeepsRetrying();
     void runningTimeFromStartAll();
     void messagesPerSecondOverTheLastSeconds();
+    void tlsStartAsksForTheKeyPassphrase_data();
+    void tlsStartAsksForTheKeyPassphrase();
+    void tlsFailuresAreNamedInTheNotices();
 
     void successRateText_data();
     void successRateText();
@@ -182,6 +188,10 @@ private:
     // Opens the patient dialog of the card, as a click on its settings button does.
     PatientSettingsDialog *openPatientDialog(int card) const;
     QString header(int card) const { return text(u"patientHeader_" % QString::number(card)); }
+    // Certificates for the TLS tests, made on first use.
+    const TestCertificates &certificates();
+    // A TLS listener of tessaly-listen's kind on loopback, with the test server certificate.
+    std::unique_ptr<MllpListener> tlsListener(bool requireClient);
 
     std::unique_ptr<PageTestScope> _scope = std::make_unique<PageTestScope>();
     // The sender's and the dialogs' lines stay out of the test log.
@@ -193,7 +203,33 @@ private:
     ConnectionNotices *_connectionNotices = nullptr;
     HomePage *_page = nullptr;
     QList<Notice> _notices;
+    std::unique_ptr<TestCertificates> _certificates;
 };
+
+const TestCertificates &TstHomePage::certificates()
+{
+    if (!_certificates) {
+        _certificates = std::make_unique<TestCertificates>();
+        if (!_certificates->make())
+            qFatal("%s", qPrintable(_certificates->errorString()));
+    }
+    return *_certificates;
+}
+
+std::unique_ptr<MllpListener> TstHomePage::tlsListener(bool requireClient)
+{
+    const TestCertificates &files = certificates();
+    auto listener = std::make_unique<MllpListener>();
+    const Result<QSslConfiguration> configuration = tls::serverConfiguration(
+        files.path(QStringLiteral("server.pem")), files.path(QStringLiteral("server.key")),
+        requireClient ? files.path(QStringLiteral("ca.pem")) : QString());
+    if (!configuration)
+        qFatal("%s", qPrintable(configuration.reason()));
+    listener->setTls(configuration.value());
+    if (!listener->listen(QHostAddress::LocalHost, 0, false))
+        qFatal("the TLS listener did not start");
+    return listener;
+}
 
 void TstHomePage::init()
 {
@@ -1578,6 +1614,112 @@ void TstHomePage::anUnusableImportKeepsTheList()
     QVERIFY2(noticeTexts().last().contains(reason), qPrintable(noticeTexts().last()));
     QCOMPARE(patientsDocument(simulation().patients()), before);
     QCOMPARE(header(0), QStringLiteral("John Doe (P001) | 45y | M | ICU"));
+}
+
+void TstHomePage::tlsStartAsksForTheKeyPassphrase_data()
+{
+    QTest::addColumn<std::optional<QByteArray>>("answer"); // nothing: the dialog is cancelled
+    QTest::addColumn<QString>("notice"); // empty: the run starts
+    QTest::newRow("right passphrase")
+        << std::optional<QByteArray>(TestCertificates::passphrase) << QString();
+    QTest::newRow("wrong passphrase") << std::optional<QByteArray>("guess")
+                                      << QStringLiteral("cannot be decrypted: wrong passphrase");
+    QTest::newRow("cancelled") << std::optional<QByteArray>() << QString();
+}
+
+void TstHomePage::tlsStartAsksForTheKeyPassphrase()
+{
+    QFETCH(std::optional<QByteArray>, answer);
+    QFETCH(QString, notice);
+    const auto listener = tlsListener(true);
+    TlsSettings tls;
+    tls.caFile = certificates().path(QStringLiteral("ca.pem"));
+    tls.certificateFile = certificates().path(QStringLiteral("client.pem"));
+    tls.keyFile = certificates().path(QStringLiteral("client-encrypted.key"));
+    SettingsService().saveTls(tls);
+    HomePage &page = createPage();
+    QStringList asked;
+    page.setAskPassphrase([&](const QString &keyFile) {
+        asked.append(keyFile);
+        return answer;
+    });
+    click(QStringLiteral("tlsChoice"));
+    QCOMPARE(SettingsService().getProtocol(), Transport::tls);
+    setTarget(listener->port());
+    click(QStringLiteral("startAllButton"));
+    QCOMPARE(asked, QStringList {tls.keyFile});
+
+    if (!answer || !notice.isEmpty()) {
+        // Nothing starts; a wrong passphrase says so, and is asked again at the next start.
+        QTest::qWait(100);
+        QVERIFY(!simulation().isRunning());
+        QVERIFY(!simulation().sender().shouldReconnect());
+        QCOMPARE(listener->stats().connections(), 0);
+        if (!notice.isEmpty()) {
+            QCOMPARE(_notices.size(), 1);
+            QVERIFY2(_notices[0].text.contains(notice), qPrintable(_notices[0].text));
+            QVERIFY(!_notices[0].text.contains(QString::fromUtf8(*answer)));
+            QCOMPARE(_notices[0].color, theme::noticeRed());
+        } else {
+            QVERIFY(_notices.isEmpty());
+        }
+        click(QStringLiteral("startAllButton"));
+        QCOMPARE(asked.size(), 2);
+        return;
+    }
+    // The run goes over TLS with the client certificate, and the next start asks no more.
+    QTRY_VERIFY_WITH_TIMEOUT(simulation().isRunning(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(simulation().totalAck() >= 2, 5000);
+    QCOMPARE(listener->stats().handshakesFailed(), 0);
+    click(QStringLiteral("stopAllButton"));
+    click(QStringLiteral("startAllButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(simulation().isRunning(), 5000);
+    QCOMPARE(asked.size(), 1);
+    // The store holds paths, never the passphrase.
+    QFile store(_scope->settingsFilePath());
+    QVERIFY(store.open(QIODevice::ReadOnly));
+    QVERIFY(!store.readAll().contains(TestCertificates::passphrase));
+    for (const QString &line : _diagnostics->lines())
+        QVERIFY(!line.contains(QLatin1String(TestCertificates::passphrase)));
+}
+
+void TstHomePage::tlsFailuresAreNamedInTheNotices()
+{
+    // A server the CA file does not vouch for: the start fails and the notice says why.
+    auto listener = tlsListener(false);
+    TlsSettings tls;
+    tls.caFile = certificates().path(QStringLiteral("self-signed.pem"));
+    SettingsService().saveTls(tls);
+    SettingsService().saveProtocol(Transport::tls);
+    createPage();
+    setTarget(listener->port());
+    click(QStringLiteral("startAllButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(_notices.size(), 1, 5000);
+    QVERIFY2(_notices[0].text.contains(
+                 QStringLiteral("TLS handshake failed: the server's certificate is not trusted")),
+             qPrintable(_notices[0].text));
+    QCOMPARE(_notices[0].color, theme::noticeRed());
+    QVERIFY(!simulation().isRunning());
+
+    // A server that wants a client certificate: the connection opens, is refused at once, and
+    // the orange notice of the lost connection carries the reason. (After the failed start the
+    // first report of the new connection shows "Connected" too.)
+    listener = tlsListener(true);
+    tls.caFile = certificates().path(QStringLiteral("ca.pem"));
+    SettingsService().saveTls(tls);
+    _notices.clear();
+    setTarget(listener->port());
+    click(QStringLiteral("startAllButton"));
+    const auto lost = [this] {
+        return std::find_if(_notices.cbegin(), _notices.cend(),
+                            [](const Notice &notice) { return notice.text.startsWith(lostText); });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(lost() != _notices.cend(), 5000);
+    QCOMPARE(_notices[0].text, connectedText);
+    QVERIFY2(lost()->text.contains(QStringLiteral("may require a client certificate")),
+             qPrintable(lost()->text));
+    QCOMPARE(lost()->color, theme::noticeOrange());
+    click(QStringLiteral("stopAllButton"));
 }
 
 QTEST_MAIN(TstHomePage)

@@ -6,6 +6,7 @@
 #include "services/simulation_service.h"
 #include "services/traffic_log.h"
 #include "services/workspace.h"
+#include "test_certificates.h"
 #include "widgets/notice_bar.h"
 
 #include <QCheckBox>
@@ -94,6 +95,9 @@ private Q_SLOTS:
     void messageFieldsRefused_data();
     void messageFieldsRefused();
     void languageIsStoredAloneWhenChosen();
+    void tlsSettingsSaved();
+    void tlsFilesRefused_data();
+    void tlsFilesRefused();
 
 private:
     QStringList storedKeys() const
@@ -164,7 +168,9 @@ void TestSettingsPage::saveStoresTheFormAsShown()
              QStringLiteral("MORLENT"));
     QCOMPARE(store.value(QStringLiteral("receiving_facility")).toString(),
              QStringLiteral("HOSPITAL"));
-    QCOMPARE(store.allKeys().size(), 23);
+    QCOMPARE(store.value(QStringLiteral("tls_ca_file")).toString(), QString());
+    QCOMPARE(store.value(QStringLiteral("tls_server_name")).toString(), QString());
+    QCOMPARE(store.allKeys().size(), 27);
 }
 
 void TestSettingsPage::savePort_data()
@@ -300,9 +306,9 @@ void TestSettingsPage::saveShowsTheSaveNotice()
 
     QTest::mouseClick(host.saveButton(), Qt::LeftButton);
 
-    // The four connection keys, the five delivery keys, the log's capacity and the thirteen
-    // message keys.
-    QCOMPARE(saved.size(), 23);
+    // The four connection keys, the four TLS keys, the five delivery keys, the log's capacity
+    // and the thirteen message keys.
+    QCOMPARE(saved.size(), 27);
     QVERIFY(host.bar->isVisible());
     QCOMPARE(noticeText->text(), QStringLiteral("Save"));
     // Shown for 4 s, shortened here a hundredfold.
@@ -604,6 +610,79 @@ void TestSettingsPage::languageIsStoredAloneWhenChosen()
     // The combo follows the store, whoever wrote it.
     host.workspace.settings().saveLanguage(QStringLiteral("fi"));
     QCOMPARE(combo->currentText(), QStringLiteral("Suomi"));
+}
+
+void TestSettingsPage::tlsSettingsSaved()
+{
+    TestCertificates certificates;
+    QVERIFY2(certificates.make(), qPrintable(certificates.errorString()));
+    Host host;
+    auto *protocol = host.protocolCombo();
+    protocol->setCurrentIndex(protocol->findText(QStringLiteral("TCP + TLS")));
+    Q_EMIT protocol->activated(protocol->currentIndex());
+    TlsSettings expected;
+    expected.caFile = certificates.path(QStringLiteral("ca.pem"));
+    expected.certificateFile = certificates.path(QStringLiteral("client.pem"));
+    // An encrypted key is taken as it is: its passphrase is asked for at the start.
+    expected.keyFile = certificates.path(QStringLiteral("client-encrypted.key"));
+    expected.serverName = QStringLiteral("engine.example");
+    host.replaceText(host.find<QLineEdit>("settingsTlsCaField"), expected.caFile);
+    host.replaceText(host.find<QLineEdit>("settingsTlsCertificateField"), expected.certificateFile);
+    host.replaceText(host.find<QLineEdit>("settingsTlsKeyField"), expected.keyFile);
+    host.replaceText(host.find<QLineEdit>("settingsTlsServerNameField"),
+                     u"  " % expected.serverName);
+    QTest::mouseClick(host.saveButton(), Qt::LeftButton);
+
+    SettingsService store;
+    QCOMPARE(store.getProtocol(), Transport::tls);
+    QCOMPARE(store.tls(), expected);
+    QCOMPARE(host.find<QLineEdit>("settingsTlsServerNameField")->text(), expected.serverName);
+    // Paths only: no key material and no passphrase in the store.
+    QFile file(_scope.settingsFilePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray stored = file.readAll();
+    QVERIFY(!stored.contains("PRIVATE KEY"));
+    QVERIFY(!stored.contains(TestCertificates::passphrase));
+}
+
+void TestSettingsPage::tlsFilesRefused_data()
+{
+    QTest::addColumn<QByteArray>("field"); // where the file is typed
+    QTest::addColumn<QString>("file"); // of the test certificates
+    QTest::addColumn<QByteArray>("refused"); // the field whose line says why
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing CA file")
+        << QByteArray("settingsTlsCaField") << QStringLiteral("missing.pem")
+        << QByteArray("settingsTlsCaField") << QStringLiteral("cannot be read");
+    QTest::newRow("CA file without certificates")
+        << QByteArray("settingsTlsCaField") << QStringLiteral("client.key")
+        << QByteArray("settingsTlsCaField") << QStringLiteral("holds no PEM certificate");
+    QTest::newRow("certificate without its key")
+        << QByteArray("settingsTlsCertificateField") << QStringLiteral("client.pem")
+        << QByteArray("settingsTlsKeyField")
+        << QStringLiteral("The client certificate needs its private key file");
+    QTest::newRow("key without its certificate")
+        << QByteArray("settingsTlsKeyField") << QStringLiteral("client.key")
+        << QByteArray("settingsTlsCertificateField")
+        << QStringLiteral("The private key needs its client certificate file");
+}
+
+void TestSettingsPage::tlsFilesRefused()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, refused);
+    QFETCH(QString, reason);
+    TestCertificates certificates;
+    QVERIFY2(certificates.make(), qPrintable(certificates.errorString()));
+    Host host;
+    host.replaceText(host.find<QLineEdit>(field.constData()), certificates.path(file));
+    QTest::mouseClick(host.saveButton(), Qt::LeftButton);
+    QVERIFY(storedKeys().isEmpty());
+    auto *line = host.window.findChild<QLabel *>(
+        QString::fromLatin1(refused).replace(QStringLiteral("Field"), QStringLiteral("Message")));
+    QVERIFY(line);
+    QVERIFY2(line->text().contains(reason), qPrintable(line->text()));
 }
 
 QTEST_MAIN(TestSettingsPage)
