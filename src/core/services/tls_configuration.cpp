@@ -240,7 +240,7 @@ Result<QSslConfiguration> serverConfiguration(const QString &certificateFile,
 QString failureReason(const HandshakeTrouble &trouble, const QString &socketError)
 {
     const QString peer = trouble.isServer ? QStringLiteral("client") : QStringLiteral("server");
-    const QString whose = u"the " % peer % u"'s certificate";
+    const QString whose = QStringLiteral("the ") + peer + QStringLiteral("'s certificate");
     QStringList reasons;
     const auto add = [&reasons](const QString &reason) {
         if (!reasons.contains(reason))
