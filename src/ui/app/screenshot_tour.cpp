@@ -98,132 +98,118 @@ ScreenshotTour::ScreenshotTour(MyApp *app, const QString &directory)
         qCInfo(lcUi).noquote() << u"screenshot tour: target " % host
                 % u" is not a loopback address; no run is photographed";
     }
-    _steps.insert(
-        _steps.end(),
-        {
-            {0,
-             [this] {
-                 _click(QStringLiteral("tabSettings"));
-             }},
-            {500,
-             [this] {
-                 _grab(QStringLiteral("07_settings"));
-             }},
-            {0,
-             [this] {
-                 _click(QStringLiteral("settingsSaveButton"));
-             }},
-            {300,
-             [this] {
-                 _grab(QStringLiteral("08_settings_saved"));
-             }},
-            {0,
-             [this] {
-                 // The Messages section lies below the fold.
-                 auto *scroll
-                     = _app->findChild<QScrollArea *>(QStringLiteral("settingsScrollArea"));
-                 auto *heading
-                     = _app->findChild<QWidget *>(QStringLiteral("settingsMessagesHeading"));
-                 if (scroll && heading) {
-                     scroll->verticalScrollBar()->setValue(
-                         heading->mapTo(scroll->widget(), QPoint()).y() - 16);
-                 }
-             }},
-            {300,
-             [this] {
-                 _grab(QStringLiteral("08a_settings_messages"));
-             }},
-            {0,
-             [this] {
-                 // So is the TLS section, below the connection settings.
-                 auto *scroll
-                     = _app->findChild<QScrollArea *>(QStringLiteral("settingsScrollArea"));
-                 auto *heading = _app->findChild<QWidget *>(QStringLiteral("settingsTlsHeading"));
-                 if (scroll && heading) {
-                     scroll->verticalScrollBar()->setValue(
-                         heading->mapTo(scroll->widget(), QPoint()).y() - 16);
-                 }
-             }},
-            {300,
-             [this] {
-                 _grab(QStringLiteral("08b_settings_tls"));
-             }},
-            {0,
-             [this] {
-                 _click(QStringLiteral("tabAbout"));
-             }},
-            {500,
-             [this] {
-                 _grab(QStringLiteral("09_about"));
-             }},
-            {0,
-             [this] {
-                 _app->resize(800, 900);
-             }},
-            {800,
-             [this] {
-                 _grab(QStringLiteral("10_size_guard"));
-             }},
-            {0,
-             [this] {
-                 _app->resize(1280, 800);
-             }},
-            {800,
-             [this] {
-                 _grab(QStringLiteral("11_after_size_guard"));
-                 _click(QStringLiteral("tabSettings"));
-             }},
-            {300,
-             [this] {
-                 _chooseLanguage(QStringLiteral("de"));
-             }},
-            {500,
-             [this] {
-                 _click(QStringLiteral("tabHome"));
-             }},
-            {500,
-             [this] {
-                 _grab(QStringLiteral("12_home_de"));
-                 // The smallest window the pages are laid out for.
-                 _app->resize(1024, 600);
-             }},
-            {800,
-             [this] {
-                 _grab(QStringLiteral("12a_home_de_smallest"));
-                 _app->resize(1280, 800);
-                 _click(QStringLiteral("tabSettings"));
-             }},
-            {500,
-             [this] {
-                 _grab(QStringLiteral("13_settings_de"));
-                 _click(QStringLiteral("tabHome"));
-             }},
-            {500,
-             [this] {
-                 _click(QStringLiteral("patientSettings_0"));
-             }},
-            {500,
-             [this] {
-                 _grabDialog(QStringLiteral("13a_patient_dialog_de"));
-                 _chooseLanguage(QStringLiteral("en"));
-             }},
-            {500,
-             [this] {
-                 _click(QStringLiteral("tabHome"));
-             }},
-            {500,
-             [this] {
-                 _click(QStringLiteral("patientSettings_0"));
-             }},
-            {500,
-             [this] {
-                 _grabDialog(QStringLiteral("14_patient_dialog"));
-             }},
-            {0,
-             [] {
-                 QApplication::exit(0);
-             }},
-        });
+    _steps.insert(_steps.end(),
+                  {
+                      {0,
+                       [this] {
+                           _click(QStringLiteral("tabSettings"));
+                       }},
+                      {500,
+                       [this] {
+                           _grab(QStringLiteral("07_settings"));
+                       }},
+                      {0,
+                       [this] {
+                           _click(QStringLiteral("settingsSaveButton"));
+                       }},
+                      {300,
+                       [this] {
+                           _grab(QStringLiteral("08_settings_saved"));
+                       }},
+                      {0,
+                       [this] {
+                           // The Messages section lies below the fold.
+                           _scrollSettingsTo(QStringLiteral("settingsMessagesHeading"));
+                       }},
+                      {300,
+                       [this] {
+                           _grab(QStringLiteral("08a_settings_messages"));
+                       }},
+                      {0,
+                       [this] {
+                           // So is the TLS section, below the connection settings.
+                           _scrollSettingsTo(QStringLiteral("settingsTlsHeading"));
+                       }},
+                      {300,
+                       [this] {
+                           _grab(QStringLiteral("08b_settings_tls"));
+                       }},
+                      {0,
+                       [this] {
+                           _click(QStringLiteral("tabAbout"));
+                       }},
+                      {500,
+                       [this] {
+                           _grab(QStringLiteral("09_about"));
+                       }},
+                      {0,
+                       [this] {
+                           _app->resize(800, 900);
+                       }},
+                      {800,
+                       [this] {
+                           _grab(QStringLiteral("10_size_guard"));
+                       }},
+                      {0,
+                       [this] {
+                           _app->resize(1280, 800);
+                       }},
+                      {800,
+                       [this] {
+                           _grab(QStringLiteral("11_after_size_guard"));
+                           _click(QStringLiteral("tabSettings"));
+                       }},
+                      {300,
+                       [this] {
+                           _chooseLanguage(QStringLiteral("de"));
+                       }},
+                      {500,
+                       [this] {
+                           _click(QStringLiteral("tabHome"));
+                       }},
+                      {500,
+                       [this] {
+                           _grab(QStringLiteral("12_home_de"));
+                           // The smallest window the pages are laid out for.
+                           _app->resize(1024, 600);
+                       }},
+                      {800,
+                       [this] {
+                           _grab(QStringLiteral("12a_home_de_smallest"));
+                           _app->resize(1280, 800);
+                           _click(QStringLiteral("tabSettings"));
+                       }},
+                      {500,
+                       [this] {
+                           _grab(QStringLiteral("13_settings_de"));
+                           _click(QStringLiteral("tabHome"));
+                       }},
+                      {500,
+                       [this] {
+                           _click(QStringLiteral("patientSettings_0"));
+                       }},
+                      {500,
+                       [this] {
+                           _grabDialog(QStringLiteral("13a_patient_dialog_de"));
+                           _chooseLanguage(QStringLiteral("en"));
+                       }},
+                      {500,
+                       [this] {
+                           _click(QStringLiteral("tabHome"));
+                       }},
+                      {500,
+                       [this] {
+                           _click(QStringLiteral("patientSettings_0"));
+                       }},
+                      {500,
+                       [this] {
+                           _grabDialog(QStringLiteral("14_patient_dialog"));
+                       }},
+                      {0,
+                       [] {
+                           QApplication::exit(0);
+                       }},
+                  });
     _runNext();
 }
 
@@ -285,6 +271,14 @@ void ScreenshotTour::_chooseLanguage(const QString &code)
     }
     combo->setCurrentIndex(index);
     Q_EMIT combo->activated(index);
+}
+
+void ScreenshotTour::_scrollSettingsTo(const QString &headingName)
+{
+    auto *scroll = _app->findChild<QScrollArea *>(QStringLiteral("settingsScrollArea"));
+    auto *heading = _app->findChild<QWidget *>(headingName);
+    if (scroll && heading)
+        scroll->verticalScrollBar()->setValue(heading->mapTo(scroll->widget(), QPoint()).y() - 16);
 }
 
 void ScreenshotTour::_click(const QString &objectName)

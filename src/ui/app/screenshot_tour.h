@@ -36,6 +36,8 @@ private:
     void _grab(const QString &name);
     void _grabDialog(const QString &name);
     void _click(const QString &objectName);
+    // Scrolls the settings page so that the heading stands at the top.
+    void _scrollSettingsTo(const QString &headingName);
     // On the Log tab: shows only the messages of the outcome and selects the first, or shows all
     // again with none selected.
     void _selectFirst(std::optional<MessageOutcome> outcome);
