@@ -132,6 +132,22 @@ Result<QSslConfiguration> noBackend()
 
 namespace tls {
 
+namespace {
+
+// A client certificate given without its key, or a key without its certificate.
+std::optional<TlsFileProblem> unpaired(const TlsSettings &settings)
+{
+    if (settings.certificateFile.isEmpty() == settings.keyFile.isEmpty())
+        return std::nullopt;
+    if (settings.keyFile.isEmpty())
+        return TlsFileProblem {TlsFile::key,
+                               QStringLiteral("The client certificate needs its private key file")};
+    return TlsFileProblem {TlsFile::certificate,
+                           QStringLiteral("The private key needs its client certificate file")};
+}
+
+} // namespace
+
 bool keyNeedsPassphrase(const QString &keyFile)
 {
     if (keyFile.isEmpty())
@@ -152,13 +168,8 @@ std::optional<TlsFileProblem> checkFiles(const TlsSettings &settings)
             !read)
             return TlsFileProblem {TlsFile::certificate, read.reason()};
     }
-    if (settings.certificateFile.isEmpty() != settings.keyFile.isEmpty()) {
-        if (settings.keyFile.isEmpty())
-            return TlsFileProblem {
-                TlsFile::key, QStringLiteral("The client certificate needs its private key file")};
-        return TlsFileProblem {TlsFile::certificate,
-                               QStringLiteral("The private key needs its client certificate file")};
-    }
+    if (std::optional<TlsFileProblem> problem = unpaired(settings))
+        return problem;
     if (!settings.keyFile.isEmpty() && !keyNeedsPassphrase(settings.keyFile)) {
         if (const Result<QSslKey> key = readKey(settings.keyFile, {}); !key)
             return TlsFileProblem {TlsFile::key, key.reason()};
@@ -188,11 +199,8 @@ Result<QSslConfiguration> clientConfiguration(const TlsSettings &settings,
         // Only these: a test CA given on purpose should not be widened by the system's store.
         configuration.setCaCertificates(authorities.value());
     }
-    if (settings.certificateFile.isEmpty() != settings.keyFile.isEmpty())
-        return Result<QSslConfiguration>::failure(
-            settings.keyFile.isEmpty()
-                ? QStringLiteral("The client certificate needs its private key file")
-                : QStringLiteral("The private key needs its client certificate file"));
+    if (const std::optional<TlsFileProblem> problem = unpaired(settings))
+        return Result<QSslConfiguration>::failure(problem->reason);
     if (!settings.certificateFile.isEmpty()) {
         const Result<QList<QSslCertificate>> chain
             = readCertificates(QStringLiteral("Client certificate"), settings.certificateFile);
