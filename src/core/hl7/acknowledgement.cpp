@@ -1,5 +1,6 @@
 #include "acknowledgement.h"
 
+#include "hl7_text.h"
 #include "message_header.h"
 
 #include <array>
@@ -100,43 +101,6 @@ std::optional<Acknowledgement> readAcknowledgement(QByteArrayView reply)
     return acknowledgement;
 }
 
-QByteArray escapeText(QByteArrayView text)
-{
-    static constexpr char hex[] = "0123456789ABCDEF";
-    QByteArray out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-        case '|':
-            out += "\\F\\";
-            break;
-        case '^':
-            out += "\\S\\";
-            break;
-        case '~':
-            out += "\\R\\";
-            break;
-        case '\\':
-            out += "\\E\\";
-            break;
-        case '&':
-            out += "\\T\\";
-            break;
-        default:
-            if (byte < 0x20 || byte == 0x7F) {
-                out += "\\X";
-                out += hex[byte >> 4];
-                out += hex[byte & 0xF];
-                out += '\\';
-            } else {
-                out += c;
-            }
-        }
-    }
-    return out;
-}
-
 QByteArray buildAcknowledgement(const MessageHeader *header, AckCode code, QByteArrayView timestamp,
                                 QByteArrayView controlId, QByteArrayView text,
                                 const QByteArrayList &errSegments)
@@ -173,7 +137,7 @@ QByteArray buildAcknowledgement(const MessageHeader *header, AckCode code, QByte
     ack += h.controlId;
     if (!text.isEmpty()) {
         ack += '|';
-        ack += escapeText(text);
+        ack += escapeBytes(text);
     }
     for (const QByteArray &err : errSegments) {
         ack += '\r';

@@ -47,13 +47,10 @@ std::optional<Acknowledgement> readAcknowledgement(QByteArrayView reply);
 // "MSA|<code>|<MSH-10>[|<text>]", then the ERR segments given, each after a CR. MSH-11 and
 // MSH-12 echo the message's (P and 2.5 when it has none); MSA-2 is always there, empty only when
 // the message has no MSH-10. Without a header (a frame that is no HL7 message) the sender's
-// fields stay empty. The text is escaped; the header's fields are already in standard form.
+// fields stay empty. The text is escaped (hl7::escapeBytes); the header's fields are already in
+// standard form.
 QByteArray buildAcknowledgement(const MessageHeader *header, AckCode code, QByteArrayView timestamp,
                                 QByteArrayView controlId, QByteArrayView text = {},
                                 const QByteArrayList &errSegments = {});
-
-// Text escaped for a field in the standard delimiters: | ^ ~ \ & become \F\ \S\ \R\ \E\ \T\,
-// and every control character (CR and LF included) becomes \Xhh\.
-QByteArray escapeText(QByteArrayView text);
 
 } // namespace hl7

@@ -84,61 +84,79 @@ QString zonedTimestamp(const ClockReading &reading)
 
 namespace {
 
-// A control character (C0 or DEL) written into a field could end an MLLP frame (0x0B, 0x1C),
-// forge a segment (CR) or reach a receiver's terminal (ESC): none goes out raw.
-bool isControl(char16_t c)
+// What one character of a field's text becomes: a delimiter its escape sequence, a control
+// character (C0 or DEL) \Xhh\, anything else itself (an empty sequence). A control
+// character written raw could end an MLLP frame (0x0B, 0x1C), forge a segment (CR) or reach a
+// receiver's terminal (ESC). Characters above 0x7F stay: they are text in the message's
+// character set.
+struct EscapeSequence
 {
-    return c < 0x20 || c == 0x7F;
-}
+    char text[5] = {};
+    qsizetype size = 0;
+};
 
-bool needsEscaping(QStringView text)
+constexpr EscapeSequence escapeSequence(char16_t c)
 {
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case u'|':
-        case u'^':
-        case u'~':
-        case u'\\':
-        case u'&':
-            return true;
-        default:
-            if (isControl(c.unicode()))
-                return true;
-            break;
+    const auto delimiter = [](char letter) {
+        return EscapeSequence {{'\\', letter, '\\'}, 3};
+    };
+    switch (c) {
+    case u'|':
+        return delimiter('F');
+    case u'^':
+        return delimiter('S');
+    case u'~':
+        return delimiter('R');
+    case u'\\':
+        return delimiter('E');
+    case u'&':
+        return delimiter('T');
+    default:
+        if (c < 0x20 || c == 0x7F) {
+            constexpr char hex[] = "0123456789ABCDEF";
+            return {{'\\', 'X', hex[c >> 4], hex[c & 0xF], '\\'}, 5};
         }
+        return {};
     }
-    return false;
 }
 
-QString escaped(QStringView text)
+char16_t codeOf(QChar c)
 {
-    QString out;
+    return c.unicode();
+}
+
+// A byte stands for the character of its value, so that the bytes of ISO-8859-1 and of UTF-8
+// text above 0x7F are left as they are.
+char16_t codeOf(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
+void appendAscii(QString &out, const EscapeSequence &sequence)
+{
+    out.append(QLatin1StringView(sequence.text, sequence.size));
+}
+
+void appendAscii(QByteArray &out, const EscapeSequence &sequence)
+{
+    out.append(sequence.text, sequence.size);
+}
+
+template<typename View> bool needsEscaping(View text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](auto c) { return escapeSequence(codeOf(c)).size > 0; });
+}
+
+template<typename Out, typename View> Out escaped(View text)
+{
+    Out out;
     out.reserve(text.size() + 8);
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case u'|':
-            out += QLatin1String("\\F\\");
-            break;
-        case u'^':
-            out += QLatin1String("\\S\\");
-            break;
-        case u'~':
-            out += QLatin1String("\\R\\");
-            break;
-        case u'\\':
-            out += QLatin1String("\\E\\");
-            break;
-        case u'&':
-            out += QLatin1String("\\T\\");
-            break;
-        default:
-            if (isControl(c.unicode())) {
-                out += QLatin1String("\\X")
-                    % QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0') % u'\\';
-            } else {
-                out += c;
-            }
-        }
+    for (const auto c : text) {
+        if (const EscapeSequence sequence = escapeSequence(codeOf(c)); sequence.size > 0)
+            appendAscii(out, sequence);
+        else
+            out.append(c);
     }
     return out;
 }
@@ -148,7 +166,12 @@ QString escaped(QStringView text)
 QString escape(const QString &text)
 {
     // Ordinary texts are shared, not copied.
-    return needsEscaping(text) ? escaped(text) : text;
+    return needsEscaping(QStringView(text)) ? escaped<QString>(QStringView(text)) : text;
+}
+
+QByteArray escapeBytes(QByteArrayView text)
+{
+    return escaped<QByteArray>(text);
 }
 
 QString personName(QStringView name)
@@ -161,10 +184,10 @@ QString personName(QStringView name)
     for (;;) {
         const qsizetype blank = name.indexOf(u' ', start);
         if (blank < 0) {
-            out += escaped(name.mid(start));
+            out += escaped<QString>(name.mid(start));
             return out;
         }
-        out += escaped(name.mid(start, blank - start));
+        out += escaped<QString>(name.mid(start, blank - start));
         out += u'^';
         start = blank + 1;
     }

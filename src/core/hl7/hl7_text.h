@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -40,8 +42,11 @@ QString utcOffset(int seconds);
 // Escapes the delimiters and control characters of a text taken from the model so that a
 // receiver sees the field structure the message meant and no byte can close its frame: | ^ ~ \ &
 // become \F\ \S\ \R\ \E\ \T\, and every control character (0x00 to 0x1F and 0x7F, CR and LF
-// among them) becomes \Xhh\.
+// among them) becomes \Xhh\. Characters above 0x7F are left as they are.
 QString escape(const QString &text);
+// The same for text that is bytes already (an acknowledgement's text, an ERR segment): each
+// byte is taken as the character of its value, so bytes above 0x7F pass unchanged.
+QByteArray escapeBytes(QByteArrayView text);
 
 // PID-5: every blank of the name becomes a component separator; each part is escaped.
 QString personName(QStringView name);

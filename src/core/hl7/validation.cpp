@@ -1,5 +1,7 @@
 #include "validation.h"
 
+#include "hl7_text.h"
+
 #include <QDate>
 #include <QHash>
 
@@ -449,34 +451,6 @@ void Validator::_add(const Segment &segment, int field, int code, QByteArray tex
     _errors.append({segment.id.toByteArray(), segment.sequence, field, code, std::move(text)});
 }
 
-QByteArray escaped(QByteArrayView text)
-{
-    QByteArray out;
-    out.reserve(text.size() + 8);
-    for (char c : text) {
-        switch (c) {
-        case '|':
-            out += "\\F\\";
-            break;
-        case '^':
-            out += "\\S\\";
-            break;
-        case '~':
-            out += "\\R\\";
-            break;
-        case '\\':
-            out += "\\E\\";
-            break;
-        case '&':
-            out += "\\T\\";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 namespace hl7 {
@@ -493,11 +467,12 @@ QByteArray errSegment(const ValidationError &error)
         if (code == error.code)
             name = codeName;
     }
-    QByteArray text = "ERR||" + escaped(error.segment) + '^' + QByteArray::number(error.sequence);
+    QByteArray text
+        = "ERR||" + escapeBytes(error.segment) + '^' + QByteArray::number(error.sequence);
     if (error.field != 0)
         text += '^' + QByteArray::number(error.field);
     text += '|' + QByteArray::number(error.code) + '^' + name.toByteArray() + "^HL70357|E||||";
-    text += escaped(error.text);
+    text += escapeBytes(error.text);
     return text;
 }
 

@@ -31,8 +31,8 @@ QList<ValidationError> validate(QByteArrayView message);
 // "ERR||<segment>^<sequence>^<field>|<code>^<name>^HL70357|E||||<text>"
 // (ERR-2 location as ERL: segment id, segment sequence, field position -- leave the field
 // component out when field is 0; ERR-3 the code as CWE with the table's name for the code and
-// "HL70357"; ERR-4 severity "E"; ERR-8 the user message). Any of | ^ ~ \ & in the text are
-// escaped as \F\ \S\ \R\ \E\ \T\.
+// "HL70357"; ERR-4 severity "E"; ERR-8 the user message). The segment id and the text are
+// escaped (hl7::escapeBytes): | ^ ~ \ & as \F\ \S\ \R\ \E\ \T\, control characters as \Xhh\.
 QByteArray errSegment(const ValidationError &error);
 
 } // namespace hl7

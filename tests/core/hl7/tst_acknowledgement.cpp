@@ -1,4 +1,5 @@
 #include "hl7/acknowledgement.h"
+#include "hl7/hl7_text.h"
 #include "hl7/message_header.h"
 #include "hl7/mllp.h"
 
@@ -145,7 +146,7 @@ void TstAcknowledgement::textAndErrors()
              QByteArrayLiteral("MSH|^~\\&|MORLENT|HOSPITAL|MONITOR|ICU|20260305140709||ACK^R01|"
                                "ACK6|P|2.5\rMSA|AE|MSG1772716029123|Not saved: disk\\F\\full"
                                "\\X0A\\\rERR||OBX^1^11|101^Required field missing^HL70357|E"));
-    QCOMPARE(hl7::escapeText("a|b^c~d\\e&f\x1b"),
+    QCOMPARE(hl7::escapeBytes("a|b^c~d\\e&f\x1b"),
              QByteArrayLiteral("a\\F\\b\\S\\c\\R\\d\\E\\e\\T\\f\\X1B\\"));
 }
 

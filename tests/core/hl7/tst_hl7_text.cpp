@@ -60,8 +60,16 @@ void TestHl7Text::escape_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("escaped");
 
+    QTest::newRow("empty") << QString() << QString();
     QTest::newRow("plain") << u"John Doe"_s << u"John Doe"_s;
+    QTest::newRow("field separator") << u"a|b"_s << u"a\\F\\b"_s;
+    QTest::newRow("component separator") << u"a^b"_s << u"a\\S\\b"_s;
+    QTest::newRow("repetition separator") << u"a~b"_s << u"a\\R\\b"_s;
+    QTest::newRow("escape character") << u"a\\b"_s << u"a\\E\\b"_s;
+    QTest::newRow("subcomponent separator") << u"a&b"_s << u"a\\T\\b"_s;
     QTest::newRow("delimiters") << u"A|B^C~D\\E&F"_s << u"A\\F\\B\\S\\C\\R\\D\\E\\E\\T\\F"_s;
+    // An escape sequence in the text is escaped again, never taken for one.
+    QTest::newRow("an escape sequence as text") << u"\\F\\"_s << u"\\E\\F\\E\\"_s;
     QTest::newRow("segment breaks") << u"a\rb\nc"_s << u"a\\X0D\\b\\X0A\\c"_s;
     // The bytes that open and close an MLLP frame can never go out raw.
     QTest::newRow("frame bytes") << u"a\x0B"
@@ -70,14 +78,22 @@ void TestHl7Text::escape_data()
     QTest::newRow("NUL, ESC and DEL")
         << QString(u"\0\x1B[2J\x7F"_s) << u"\\X00\\\\X1B\\[2J\\X7F\\"_s;
     QTest::newRow("tab") << u"a\tb"_s << u"a\\X09\\b"_s;
+    QTest::newRow("last control character") << u"\x1F"_s << u"\\X1F\\"_s;
+    QTest::newRow("printable ASCII stays") << u" !}"_s << u" !}"_s;
     QTest::newRow("Latin-1 letters stay") << u"Zo\u00EB M\u00FCller"_s << u"Zo\u00EB M\u00FCller"_s;
+    QTest::newRow("beyond Latin-1 stays") << u"\u738B\u66FC"_s << u"\u738B\u66FC"_s;
 }
 
+// The same table for the bytes of an acknowledgement's text or an ERR segment: as ISO-8859-1 and
+// as UTF-8, every byte above 0x7F passes unchanged.
 void TestHl7Text::escape()
 {
     QFETCH(QString, text);
     QFETCH(QString, escaped);
     QCOMPARE(hl7::escape(text), escaped);
+    if (QString::fromLatin1(text.toLatin1()) == text)
+        QCOMPARE(hl7::escapeBytes(text.toLatin1()), escaped.toLatin1());
+    QCOMPARE(hl7::escapeBytes(text.toUtf8()), escaped.toUtf8());
 }
 
 QTEST_GUILESS_MAIN(TestHl7Text)

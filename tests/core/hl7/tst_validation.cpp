@@ -363,6 +363,13 @@ void TstValidation::errSegment_data()
         << QByteArray("MSH") << 1 << 0 << 200 << QByteArray("a|b^c~d\\e&f")
         << QByteArray("ERR||MSH^1|200^Unsupported message type^HL70357|E||||"
                       "a\\F\\b\\S\\c\\R\\d\\E\\e\\T\\f");
+    // A value quoted from the message may hold the byte that ends an MLLP frame: the ACK that
+    // carries the ERR segment must not end there.
+    QTest::newRow("control characters of a quoted value")
+        << QByteArray("OBX") << 1 << 5 << 102
+        << QByteArray("OBX-5 (Observation Value) \"7\x1c\r8\" is not a number (NM)")
+        << QByteArray("ERR||OBX^1^5|102^Data type error^HL70357|E||||"
+                      "OBX-5 (Observation Value) \"7\\X1C\\\\X0D\\8\" is not a number (NM)");
 }
 
 void TstValidation::errSegment()
