@@ -55,15 +55,22 @@ void SimulationService::setPatients(PatientList patients)
     Q_EMIT statisticsChanged();
 }
 
-bool SimulationService::changePatients(const std::function<void(PatientList &)> &change)
+Result<> SimulationService::canChangePatients() const
 {
     if (_isRunning || _isFinishing)
-        return false;
+        return Result<>::failure(QStringLiteral("Stop the simulation to change the patients"));
+    return Result<>::success();
+}
+
+Result<> SimulationService::changePatients(const std::function<void(PatientList &)> &change)
+{
+    if (Result<> open = canChangePatients(); !open)
+        return open;
     _due = {};
     _handed.clear();
     change(_patients);
     Q_EMIT statisticsChanged();
-    return true;
+    return Result<>::success();
 }
 
 void SimulationService::setDeliveryOptions(const DeliveryOptions &options)

@@ -6,6 +6,7 @@
 #include "models/delivery_counts.h"
 #include "models/patient.h"
 #include "models/scenario.h"
+#include "result.h"
 #include "sender_service.h"
 
 #include <QElapsedTimer>
@@ -55,9 +56,11 @@ public:
     // Replaces the list; a running simulation is stopped first, so that nothing refers to the
     // old patients any more.
     void setPatients(PatientList patients);
-    // Adds, removes or reorders patients, or their devices, while no run uses them: false, and
-    // nothing changed, during a run.
-    bool changePatients(const std::function<void(PatientList &)> &change);
+    // Adds, removes or reorders patients, or their devices, while no run uses them; during a run
+    // nothing changes, and the reason says why.
+    Result<> changePatients(const std::function<void(PatientList &)> &change);
+    // Whether changePatients would change the list now.
+    Result<> canChangePatients() const;
 
     bool isRunning() const { return _isRunning; }
     // The figures of every message since the start or the last reset.

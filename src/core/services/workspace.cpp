@@ -147,8 +147,6 @@ QString nextFreeId(const PatientList &patients)
     return u'P' % QString::number(highest + 1).rightJustified(3, u'0');
 }
 
-const QString runLocksTheList = QStringLiteral("Stop the simulation to change the patients");
-
 } // namespace
 
 QStringList Workspace::patientIds(qsizetype except) const
@@ -164,7 +162,7 @@ QStringList Workspace::patientIds(qsizetype except) const
 
 Result<> Workspace::addPatient()
 {
-    const bool changed = _simulation->changePatients([](PatientList &patients) {
+    const Result<> changed = _simulation->changePatients([](PatientList &patients) {
         // A plausible newcomer, with the default set of devices, to be edited from there.
         const auto place = qint64(patients.size());
         auto patient
@@ -173,7 +171,7 @@ Result<> Workspace::addPatient()
         patients.push_back(std::move(patient));
     });
     if (!changed)
-        return Result<>::failure(runLocksTheList);
+        return changed;
     savePatients();
     return Result<>::success();
 }
@@ -182,7 +180,7 @@ Result<> Workspace::duplicatePatient(qsizetype index)
 {
     if (index < 0 || index >= qsizetype(_simulation->patients().size()))
         return Result<>::failure(QStringLiteral("No such patient"));
-    const bool changed = _simulation->changePatients([index](PatientList &patients) {
+    const Result<> changed = _simulation->changePatients([index](PatientList &patients) {
         const Patient &original = *patients[std::size_t(index)];
         auto copy = std::make_unique<Patient>();
         copy->id = nextFreeId(patients);
@@ -206,7 +204,7 @@ Result<> Workspace::duplicatePatient(qsizetype index)
         patients.insert(patients.begin() + index + 1, std::move(copy));
     });
     if (!changed)
-        return Result<>::failure(runLocksTheList);
+        return changed;
     savePatients();
     return Result<>::success();
 }
@@ -218,18 +216,18 @@ Result<> Workspace::removePatient(qsizetype index)
     // The saved list always holds a patient; an empty one would not load.
     if (_simulation->patients().size() == 1)
         return Result<>::failure(QStringLiteral("The list keeps at least one patient"));
-    const bool changed = _simulation->changePatients(
+    const Result<> changed = _simulation->changePatients(
         [index](PatientList &patients) { patients.erase(patients.begin() + index); });
     if (!changed)
-        return Result<>::failure(runLocksTheList);
+        return changed;
     savePatients();
     return Result<>::success();
 }
 
 Result<> Workspace::importPatients(const QString &path)
 {
-    if (_simulation->isRunning())
-        return Result<>::failure(runLocksTheList);
+    if (const Result<> open = _simulation->canChangePatients(); !open)
+        return open;
     Result<PatientList> read = readPatientsFile(path);
     if (!read)
         return Result<>::failure(read.reason());
@@ -242,7 +240,10 @@ Result<> Workspace::importPatients(const QString &path)
         ids << patient->id;
     }
     PatientList patients = read.take();
-    _simulation->changePatients([&patients](PatientList &list) { list = std::move(patients); });
+    if (const Result<> changed = _simulation->changePatients(
+            [&patients](PatientList &list) { list = std::move(patients); });
+        !changed)
+        return changed;
     savePatients();
     return Result<>::success();
 }

@@ -114,6 +114,7 @@ private Q_SLOTS:
     void lostConnectionResumesAtTheNextTick();
     void countsActivePatientsAndDevices();
     void stopIsTheOneTeardown();
+    void thePatientsStayWhileARunUsesThem();
     void outcomeTable_data();
     void outcomeTable();
     void finishWaitsForRepliesOnTheirWay_data();
@@ -570,6 +571,40 @@ void TestSimulationService::stopIsTheOneTeardown()
     service.setPatients(buildPatients({QStringLiteral("S1000")}));
     QVERIFY(!service.isRunning());
     QCOMPARE(service.patients().size(), std::size_t(1));
+}
+
+void TestSimulationService::thePatientsStayWhileARunUsesThem()
+{
+    MllpTestServer server;
+    QVERIFY(server.listen());
+    SimulationService service;
+    service.setStartStagger(10ms);
+    service.setPatients(buildPatients({QStringLiteral("S1111"), QStringLiteral("S1000")}));
+    QCOMPARE(connectAndWait(service, server.port()), true);
+    service.startSimulation();
+    const auto dropFirst = [](PatientList &patients) {
+        patients.erase(patients.begin());
+    };
+
+    const Result<> locked = service.changePatients(dropFirst);
+    QVERIFY(!locked);
+    QCOMPARE(locked.reason(), QStringLiteral("Stop the simulation to change the patients"));
+    QCOMPARE(service.canChangePatients().reason(), locked.reason());
+    QCOMPARE(service.patients().size(), std::size_t(2));
+
+    // While the run finishes, replies on their way still name these patients' devices.
+    QTRY_VERIFY(!server.received().isEmpty());
+    service.finishSimulation(5s);
+    QVERIFY(service.isRunning());
+    QVERIFY(!service.changePatients(dropFirst));
+    QCOMPARE(service.patients().size(), std::size_t(2));
+
+    service.stopSimulation();
+    QVERIFY(service.canChangePatients());
+    const Result<> changed = service.changePatients(dropFirst);
+    QVERIFY2(changed, qPrintable(changed.reason()));
+    QCOMPARE(service.patients().size(), std::size_t(1));
+    QCOMPARE(service.patients()[0]->id, QStringLiteral("P002"));
 }
 
 // Every message ends in exactly one outcome: each row is a peer that answers the n-th message
