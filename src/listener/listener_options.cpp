@@ -1,5 +1,6 @@
 #include "listener_options.h"
 
+#include "common/option_values.h"
 #include "integer_text.h"
 
 #include <QCommandLineParser>
@@ -42,11 +43,12 @@ constexpr std::array<EveryOption, 6> everyOptions = {{
 
 } // namespace
 
-std::optional<ListenerOptions> ListenerOptions::parse(const QStringList &arguments, QString *error)
+Result<ListenerOptions> ListenerOptions::parse(const QStringList &arguments)
 {
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({
+    const auto fail = [](const QString &reason) {
+        return Result<ListenerOptions>::failure(reason);
+    };
+    QList<QCommandLineOption> known {
         {hostOption, QString(), QStringLiteral("address")},
         {portOption, QString(), QStringLiteral("port")},
         {udpOption, QString()},
@@ -63,13 +65,14 @@ std::optional<ListenerOptions> ListenerOptions::parse(const QStringList &argumen
         {keyPassphraseFileOption, QString(), QStringLiteral("file")},
         {{QStringLiteral("h"), helpOption}, QString()},
         {versionOption, QString()},
-    });
-    for (const EveryOption &every : everyOptions)
-        parser.addOption({QLatin1String(every.name), QString(), QStringLiteral("k")});
-    const auto fail = [error](const QString &text) {
-        *error = text;
-        return std::nullopt;
     };
+    for (const EveryOption &every : everyOptions)
+        known.append(QCommandLineOption(QLatin1String(every.name), QString(), QStringLiteral("k")));
+    if (const Result<> given = option_values::check(arguments, known); !given)
+        return fail(given.reason());
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions(known);
     if (!parser.parse(arguments))
         return fail(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
@@ -113,8 +116,9 @@ std::optional<ListenerOptions> ListenerOptions::parse(const QStringList &argumen
     }
     if (parser.isSet(delayOption)) {
         const std::optional<qint64> ms = parseInteger(parser.value(delayOption));
-        if (!ms || *ms < 0 || *ms > 3'600'000)
-            return fail(QStringLiteral("--delay needs milliseconds from 0 to 3600000, not '")
+        if (!ms || *ms < 0 || *ms > mostDelay.count())
+            return fail(QStringLiteral("--delay needs milliseconds from 0 to ")
+                        % QString::number(mostDelay.count()) % QStringLiteral(", not '")
                         % parser.value(delayOption) % u'\'');
         options.responder.delay = std::chrono::milliseconds(*ms);
     }

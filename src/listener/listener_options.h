@@ -1,17 +1,20 @@
 #pragma once
 
 #include "responder.h"
+#include "result.h"
 
 #include <QHostAddress>
 #include <QString>
 #include <QStringList>
 
-#include <optional>
+#include <chrono>
 
 // The command line of tessaly-listen.
 struct ListenerOptions
 {
     static constexpr quint16 defaultPort = 2575;
+    // The latest --delay writes an answer.
+    static constexpr std::chrono::milliseconds mostDelay {3'600'000};
 
     QHostAddress host = QHostAddress(QHostAddress::LocalHost);
     quint16 port = defaultPort; // 0: a free port, reported when listening
@@ -30,8 +33,8 @@ struct ListenerOptions
     bool showHelp = false;
     bool showVersion = false;
 
-    // arguments[0] is the program. Nothing, with one line in error, when they cannot be used.
-    static std::optional<ListenerOptions> parse(const QStringList &arguments, QString *error);
+    // arguments[0] is the program. The reason, in one line, when they cannot be used.
+    static Result<ListenerOptions> parse(const QStringList &arguments);
     // The synopsis shown after an error.
     static QString usage();
     // --help: the synopsis, every option and the exit statuses.

@@ -3,6 +3,8 @@
 #include "common/printable.h"
 #include "responder.h"
 
+using namespace Qt::StringLiterals;
+
 void ListenerStats::_addMessage(const QByteArray &messageType)
 {
     ++_messages;
@@ -44,13 +46,22 @@ qint64 ListenerStats::replies(AckCode code) const
     return found == _replies.end() ? 0 : found->second;
 }
 
+namespace {
+
+// "1 connection", "0 connections", "2 connections".
+QString counted(qint64 count, QLatin1StringView noun)
+{
+    return QString::number(count) % u' ' % noun % (count == 1 ? QLatin1StringView() : "s"_L1);
+}
+
+} // namespace
+
 QStringList ListenerStats::summaryLines() const
 {
     QStringList lines;
-    lines.append(QStringLiteral("Summary: ") % QString::number(_messages)
-                 % QStringLiteral(" messages, ") % QString::number(_connections)
-                 % QStringLiteral(" connections, ") % QString::number(_datagrams)
-                 % QStringLiteral(" datagrams"));
+    lines.append(QStringLiteral("Summary: ") % counted(_messages, "message"_L1)
+                 % QStringLiteral(", ") % counted(_connections, "connection"_L1)
+                 % QStringLiteral(", ") % counted(_datagrams, "datagram"_L1));
     for (const auto &[type, count] : _messageTypes)
         lines.append(QStringLiteral("  ") % printable(type) % QStringLiteral(": ")
                      % QString::number(count));

@@ -39,11 +39,11 @@ public:
     // Message counts by type, in the order of the type texts.
     const std::map<QByteArray, qint64> &messageTypes() const { return _messageTypes; }
 
-    // "Summary: <n> messages, <c> connections, <d> datagrams", one indented line per type
-    // (control characters from the network written as \xhh), "Replies: <a> AA, <e> AE, <r> AR"
-    // (and CA when any was sent), "Unreadable frames: <u>", then a line for each of: ACKs
-    // received, frames too large, messages not saved, connections closed for their size, TLS
-    // handshakes failed, when there are any.
+    // "Summary: <n> messages, <c> connections, <d> datagrams" (each noun singular for 1), one
+    // indented line per type (control characters from the network written as \xhh), "Replies:
+    // <a> AA, <e> AE, <r> AR" (and CA when any was sent), "Unreadable frames: <u>", then a line
+    // for each of: ACKs received, frames too large, messages not saved, connections closed for
+    // their size, TLS handshakes failed, when there are any.
     QStringList summaryLines() const;
 
 private:

@@ -19,11 +19,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("tessaly-listen"));
     Console console;
 
-    QString error;
-    const std::optional<ListenerOptions> options
-        = ListenerOptions::parse(QCoreApplication::arguments(), &error);
+    const Result<ListenerOptions> options = ListenerOptions::parse(QCoreApplication::arguments());
     if (!options) {
-        console.error(QStringLiteral("tessaly-listen: ") % error);
+        console.error(QStringLiteral("tessaly-listen: ") % options.reason());
         console.error(ListenerOptions::usage());
         return exit_code::badArguments;
     }
@@ -37,10 +35,12 @@ int main(int argc, char *argv[])
     }
 
     MessageLog log;
-    if (!options->saveFile.isEmpty() && !log.open(options->saveFile)) {
-        console.error(QStringLiteral("tessaly-listen: cannot open '") % options->saveFile
-                      % QStringLiteral("': ") % log.errorString());
-        return exit_code::failure;
+    if (!options->saveFile.isEmpty()) {
+        if (const Result<> opened = log.open(options->saveFile); !opened) {
+            console.error(QStringLiteral("tessaly-listen: cannot open '") % options->saveFile
+                          % QStringLiteral("': ") % opened.reason());
+            return exit_code::failure;
+        }
     }
 
     TerminationSignals terminationSignals;
@@ -65,10 +65,11 @@ int main(int argc, char *argv[])
         }
         listener.setTls(configuration.value());
     }
-    if (!listener.listen(options->host, options->port, options->udp)) {
+    if (const Result<> listening = listener.listen(options->host, options->port, options->udp);
+        !listening) {
         console.error(QStringLiteral("tessaly-listen: cannot listen on ")
                       % hostPortText(options->host.toString(), options->port) % QStringLiteral(": ")
-                      % listener.errorString());
+                      % listening.reason());
         return exit_code::connectionFailed;
     }
     const QString where = hostPortText(listener.address().toString(), listener.port());

@@ -2,11 +2,13 @@
 
 #include "hl7/mllp.h"
 
-bool MessageLog::open(const QString &path)
+Result<> MessageLog::open(const QString &path)
 {
     _file.setFileName(path);
     // Unbuffered: a write that the system refuses (a full disk) fails here, not later.
-    return _file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
+    if (!_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return Result<>::failure(_file.errorString());
+    return Result<>::success();
 }
 
 Result<> MessageLog::append(QByteArrayView message)

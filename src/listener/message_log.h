@@ -17,8 +17,8 @@ public:
     MessageLog() = default;
     Q_DISABLE_COPY_MOVE(MessageLog)
 
-    bool open(const QString &path);
-    QString errorString() const { return _file.errorString(); }
+    // Creates the file or opens it to append; the system's reason when it cannot.
+    Result<> open(const QString &path);
     bool isOpen() const { return _file.isOpen(); }
     // Success once the message's bytes are with the system; otherwise the reason.
     Result<> append(QByteArrayView message);

@@ -110,23 +110,21 @@ void MllpListener::_onHandshakeFailed(QSslSocket *socket)
     socket->deleteLater();
 }
 
-bool MllpListener::listen(const QHostAddress &address, quint16 port, bool udp)
+Result<> MllpListener::listen(const QHostAddress &address, quint16 port, bool udp)
 {
     _server->setListenBacklogSize(_limits.backlog);
-    if (!_server->listen(address, port)) {
-        _errorString = _server->errorString();
-        return false;
-    }
+    if (!_server->listen(address, port))
+        return Result<>::failure(_server->errorString());
     if (!udp)
-        return true;
+        return Result<>::success();
     _udpSocket = new QUdpSocket(this);
     if (!_udpSocket->bind(address, _server->serverPort())) {
-        _errorString = _udpSocket->errorString();
+        const QString reason = _udpSocket->errorString();
         close();
-        return false;
+        return Result<>::failure(reason);
     }
     QObject::connect(_udpSocket, &QUdpSocket::readyRead, this, &MllpListener::_onDatagrams);
-    return true;
+    return Result<>::success();
 }
 
 void MllpListener::close()

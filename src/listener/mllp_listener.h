@@ -63,10 +63,9 @@ public:
     void setTls(const QSslConfiguration &configuration);
 
     // Port 0 picks a free port (port() tells which); with udp the datagram socket binds the same
-    // port. False with errorString() when an address cannot be bound.
-    bool listen(const QHostAddress &address, quint16 port, bool udp);
+    // port. The system's reason when an address cannot be bound.
+    Result<> listen(const QHostAddress &address, quint16 port, bool udp);
     void close();
-    QString errorString() const { return _errorString; }
     QHostAddress address() const;
     quint16 port() const;
     const ListenerStats &stats() const { return _stats; }
@@ -109,7 +108,6 @@ private:
     qint64 _unfinishedBytes = 0;
     QTimer _acceptRetry;
     bool _acceptFailing = false;
-    QString _errorString;
     // What went wrong so far in the handshakes under way.
     std::unordered_map<QSslSocket *, tls::HandshakeTrouble> _handshakes;
     bool _isTls = false;

@@ -131,7 +131,7 @@ class Listener:
 
     def summary(self):
         text = "\n".join(self.lines)
-        head = re.search(r"^Summary: (\d+) messages, (\d+) connections, (\d+) datagrams$", text,
+        head = re.search(r"^Summary: (\d+) messages?, (\d+) connections?, (\d+) datagrams?$", text,
                          re.M)
         check(head is not None, "no summary from the listener:\n" + text)
         replies = re.search(r"^Replies: (\d+) AA, (\d+) AE, (\d+) AR\b", text, re.M)

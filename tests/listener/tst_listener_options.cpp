@@ -29,9 +29,8 @@ QStringList withProgram(const QStringList &arguments)
 
 void TstListenerOptions::defaults()
 {
-    QString error;
-    const std::optional<ListenerOptions> options = ListenerOptions::parse(withProgram({}), &error);
-    QVERIFY2(options, qPrintable(error));
+    const Result<ListenerOptions> options = ListenerOptions::parse(withProgram({}));
+    QVERIFY2(options, qPrintable(options.reason()));
     QCOMPARE(options->host, QHostAddress(QHostAddress::LocalHost));
     QCOMPARE(options->port, 2575);
     QCOMPARE(options->responder.nakEvery, 0);
@@ -69,10 +68,8 @@ void TstListenerOptions::accepted()
     QFETCH(QString, host);
     QFETCH(int, port);
     QFETCH(qint64, nakEvery);
-    QString error;
-    const std::optional<ListenerOptions> options
-        = ListenerOptions::parse(withProgram(arguments), &error);
-    QVERIFY2(options, qPrintable(error));
+    const Result<ListenerOptions> options = ListenerOptions::parse(withProgram(arguments));
+    QVERIFY2(options, qPrintable(options.reason()));
     QCOMPARE(options->host, QHostAddress(host));
     QCOMPARE(options->port, port);
     QCOMPARE(options->responder.nakEvery, nakEvery);
@@ -87,6 +84,14 @@ void TstListenerOptions::refused_data()
     QTest::newRow("negative port") << QStringList {"--port", "-1"} << "--port needs";
     QTest::newRow("port not a number") << QStringList {"--port", "http"} << "--port needs";
     QTest::newRow("port without value") << QStringList {"--port"} << "Missing value";
+    QTest::newRow("port followed by an option")
+        << QStringList {"--port", "--print"} << "Missing value after '--port'.";
+    QTest::newRow("save followed by a fault option")
+        << QStringList {"--save", "--nak-every", "3"} << "Missing value after '--save'.";
+    QTest::newRow("a single-dash option after a value option")
+        << QStringList {"--host", "-h"} << "Missing value after '--host'.";
+    QTest::newRow("save at the end")
+        << QStringList {"--print", "--save"} << "Missing value after '--save'.";
     QTest::newRow("nak every 0") << QStringList {"--nak-every", "0"} << "--nak-every needs";
     QTest::newRow("host name") << QStringList {"--host", "example.com"} << "--host needs";
     QTest::newRow("unknown option") << QStringList {"--verbose"} << "Unknown option";
@@ -104,21 +109,20 @@ void TstListenerOptions::refused()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, error);
-    QString text;
-    QVERIFY(!ListenerOptions::parse(withProgram(arguments), &text));
+    const Result<ListenerOptions> options = ListenerOptions::parse(withProgram(arguments));
+    QVERIFY(!options);
+    const QString &text = options.reason();
     QVERIFY2(text.contains(error), qPrintable(text));
     QVERIFY(!text.contains(u'\n'));
 }
 
 void TstListenerOptions::faultOptions()
 {
-    QString error;
-    const std::optional<ListenerOptions> options = ListenerOptions::parse(
+    const Result<ListenerOptions> options = ListenerOptions::parse(
         withProgram({"--delay", "250", "--silent-every", "3", "--close-every", "4", "--reset-every",
                      "5", "--enhanced", "--duplicate-every", "6", "--garbage-every", "7",
-                     "--one-frame-per-read", "--validate", "--nak-every", "8"}),
-        &error);
-    QVERIFY2(options, qPrintable(error));
+                     "--one-frame-per-read", "--validate", "--nak-every", "8"}));
+    QVERIFY2(options, qPrintable(options.reason()));
     const ResponderOptions &r = options->responder;
     QCOMPARE(r.delay.count(), 250);
     QCOMPARE(r.silentEvery, 3);
@@ -171,8 +175,9 @@ void TstListenerOptions::logKeepsEveryMessageAsReceived()
     QCOMPARE(read, messages);
 
     MessageLog refused;
-    QVERIFY(!refused.open(directory.filePath(u"missing/saved.hl7"_qs)));
-    QVERIFY(!refused.errorString().isEmpty());
+    const Result<> opened = refused.open(directory.filePath(u"missing/saved.hl7"_qs));
+    QVERIFY(!opened);
+    QVERIFY(!opened.reason().isEmpty());
 
     // A disk that takes nothing: the write fails and says why.
     MessageLog full;

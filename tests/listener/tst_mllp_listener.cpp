@@ -84,6 +84,8 @@ private Q_SLOTS:
     void datagramsAreCountedNotAnswered();
     void busyPortFails();
     void summary();
+    void summaryCounts_data();
+    void summaryCounts();
 
     void aClientThatNeverReadsIsHeldBack();
     void unfinishedFramesAreCapped();
@@ -221,8 +223,9 @@ void TstMllpListener::datagramsAreCountedNotAnswered()
 void TstMllpListener::busyPortFails()
 {
     MllpListener second;
-    QVERIFY(!second.listen(QHostAddress::LocalHost, _listener->port(), false));
-    QVERIFY(!second.errorString().isEmpty());
+    const Result<> listening = second.listen(QHostAddress::LocalHost, _listener->port(), false);
+    QVERIFY(!listening);
+    QVERIFY(!listening.reason().isEmpty());
 }
 
 void TstMllpListener::summary()
@@ -240,12 +243,45 @@ void TstMllpListener::summary()
     stats.addTooLarge();
     stats.addNotKept();
     QCOMPARE(stats.summaryLines(),
-             (QStringList {u"Summary: 5 messages, 1 connections, 0 datagrams"_qs,
+             (QStringList {u"Summary: 5 messages, 1 connection, 0 datagrams"_qs,
                            // Bytes from the network never reach the terminal raw.
                            u"  \\x1b[2J: 1"_qs, u"  (none): 1"_qs, u"  ORU^R01: 2"_qs,
                            u"  RAS^O17: 1"_qs, u"Replies: 5 AA, 0 AE, 1 AR"_qs,
                            u"Unreadable frames: 1"_qs, u"ACKs received (not answered): 1"_qs,
                            u"Frames too large: 1"_qs, u"Messages not saved: 1"_qs}));
+}
+
+void TstMllpListener::summaryCounts_data()
+{
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<int>("connections");
+    QTest::addColumn<int>("datagrams");
+    QTest::addColumn<QString>("head");
+
+    QTest::newRow("nothing") << 0 << 0 << 0
+                             << u"Summary: 0 messages, 0 connections, 0 datagrams"_qs;
+    QTest::newRow("one connection")
+        << 5 << 1 << 0 << u"Summary: 5 messages, 1 connection, 0 datagrams"_qs;
+    QTest::newRow("one of each") << 1 << 1 << 1
+                                 << u"Summary: 1 message, 1 connection, 1 datagram"_qs;
+    QTest::newRow("several") << 2 << 3 << 2
+                             << u"Summary: 2 messages, 3 connections, 2 datagrams"_qs;
+}
+
+void TstMllpListener::summaryCounts()
+{
+    QFETCH(int, messages);
+    QFETCH(int, connections);
+    QFETCH(int, datagrams);
+    QFETCH(QString, head);
+    ListenerStats stats;
+    for (int i = 0; i < connections; ++i)
+        stats.addConnection();
+    for (int i = 0; i < datagrams; ++i)
+        stats.addDatagram();
+    for (int i = 0; i < messages; ++i)
+        stats.addUnanswered(MessageHeader::parse(message(QByteArray::number(i))));
+    QCOMPARE(stats.summaryLines().first(), head);
 }
 
 void TstMllpListener::aClientThatNeverReadsIsHeldBack()

@@ -110,10 +110,9 @@ void TstResponder::answers()
     QFETCH(QByteArrayList, frames);
     QFETCH(QStringList, expected);
 
-    QString error;
-    const std::optional<ListenerOptions> options
-        = ListenerOptions::parse(QStringList {u"tessaly-listen"_qs} + arguments, &error);
-    QVERIFY2(options, qPrintable(error));
+    const Result<ListenerOptions> options
+        = ListenerOptions::parse(QStringList {u"tessaly-listen"_qs} + arguments);
+    QVERIFY2(options, qPrintable(options.reason()));
     Responder responder(options->responder, fixedTime);
     QStringList answers;
     for (const QByteArray &frame : frames) {

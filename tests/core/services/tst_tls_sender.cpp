@@ -94,8 +94,9 @@ std::unique_ptr<MllpListener> TstTlsSender::_listener(const QString &certificate
     if (!configuration)
         qFatal("%s", qPrintable(configuration.reason()));
     listener->setTls(configuration.value());
-    if (!listener->listen(QHostAddress::LocalHost, port, false))
-        qFatal("%s", qPrintable(listener->errorString()));
+    if (const Result<> listening = listener->listen(QHostAddress::LocalHost, port, false);
+        !listening)
+        qFatal("%s", qPrintable(listening.reason()));
     return listener;
 }
 
