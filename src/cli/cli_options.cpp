@@ -1,5 +1,6 @@
 #include "cli_options.h"
 
+#include "common/option_values.h"
 #include "integer_text.h"
 #include "time/message_numbers.h"
 
@@ -45,82 +46,379 @@ const QString keyOption = QStringLiteral("key");
 const QString keyPassphraseFileOption = QStringLiteral("key-passphrase-file");
 const QString serverNameOption = QStringLiteral("server-name");
 
+// The largest values of the options that are the command line's own; the delivery's limits are
+// those of the settings, in DeliveryOptions.
 constexpr qint64 mostPatients = 100000;
+constexpr qint64 mostDurationSeconds = qint64(365) * 24 * 3600;
+constexpr qint64 mostStaggerMs = 60000;
+constexpr qint64 mostCount = qint64(1) << 40;
 
-// The option's value as a whole number from low to high, or an error line.
-std::optional<qint64> integerOption(const QCommandLineParser &parser, const QString &name,
-                                    qint64 low, qint64 high, QString *error)
+Result<> failure(const QString &reason)
+{
+    return Result<>::failure(reason);
+}
+
+// The option's value as a whole number from low to high, or the reason it is not.
+Result<qint64> integerOption(const QCommandLineParser &parser, const QString &name, qint64 low,
+                             qint64 high)
 {
     const QString text = parser.value(name);
     const std::optional<qint64> value = parseInteger(text);
     if (value && *value >= low && *value <= high)
-        return value;
-    *error = QStringLiteral("--") % name % QStringLiteral(" needs a whole number from ")
+        return *value;
+    return Result<qint64>::failure(
+        QStringLiteral("--") % name % QStringLiteral(" needs a whole number from ")
         % QString::number(low) % QStringLiteral(" to ") % QString::number(high)
-        % QStringLiteral(", not '") % text % u'\'';
-    return std::nullopt;
+        % QStringLiteral(", not '") % text % u'\'');
 }
 
 // --sending-application and --sending-facility: "TEXT" for every kind or "KIND=TEXT" for one,
 // repeatable; later values win.
-bool sendingOption(const QCommandLineParser &parser, const QString &name,
-                   std::array<QString, 4> &fields, QString *error)
+Result<> sendingOption(const QCommandLineParser &parser, const QString &name,
+                       std::array<QString, 4> &fields)
 {
     for (const QString &value : parser.values(name)) {
         const qsizetype equals = value.indexOf(u'=');
         const std::optional<DeviceType> kind
             = equals > 0 ? CliOptions::kindFromName(value.left(equals)) : std::nullopt;
         const QString text = kind ? value.mid(equals + 1) : value;
-        if (text.isEmpty()) {
-            *error = QStringLiteral("--") % name % QStringLiteral(" needs a text, or KIND=TEXT");
-            return false;
-        }
+        if (text.isEmpty())
+            return failure(QStringLiteral("--") % name
+                           % QStringLiteral(" needs a text, or KIND=TEXT"));
         if (kind) {
             fields[std::size_t(*kind)] = text;
         } else {
             fields.fill(text);
         }
     }
-    return true;
+    return Result<>::success();
 }
 
 // --shard INDEX/COUNT, or auto/COUNT with the index from the Indexed Job's variable.
-std::optional<CliOptions::Shard> shardValue(const QString &text, const QString &jobIndex,
-                                            QString *error)
+Result<CliOptions::Shard> shardValue(const QString &text, const QString &jobIndex)
 {
+    const auto fail = [](const QString &reason) {
+        return Result<CliOptions::Shard>::failure(reason);
+    };
     const qsizetype slash = text.indexOf(u'/');
-    if (slash < 0) {
-        *error = QStringLiteral("--shard needs INDEX/COUNT or auto/COUNT, not '") % text % u'\'';
-        return std::nullopt;
-    }
+    if (slash < 0)
+        return fail(QStringLiteral("--shard needs INDEX/COUNT or auto/COUNT, not '") % text
+                    % u'\'');
     const std::optional<qint64> count = parseInteger(QStringView(text).mid(slash + 1));
-    if (!count || *count < 1 || *count > MessageNumbers::mostShards) {
-        *error = QStringLiteral("--shard needs a COUNT from 1 to ")
-            % QString::number(MessageNumbers::mostShards) % QStringLiteral(", not '") % text
-            % u'\'';
-        return std::nullopt;
-    }
+    if (!count || *count < 1 || *count > MessageNumbers::mostShards)
+        return fail(QStringLiteral("--shard needs a COUNT from 1 to ")
+                    % QString::number(MessageNumbers::mostShards) % QStringLiteral(", not '") % text
+                    % u'\'');
     const QString indexText = text.left(slash);
     const bool automatic = indexText == u"auto";
-    if (automatic && jobIndex.isEmpty()) {
-        *error = QStringLiteral("--shard ") % text % QStringLiteral(": ")
-            % QLatin1StringView(CliOptions::jobIndexVariable)
-            % QStringLiteral(" is not set (it is set in the pods of a Kubernetes Indexed Job)");
-        return std::nullopt;
-    }
+    if (automatic && jobIndex.isEmpty())
+        return fail(QStringLiteral("--shard ") % text % QStringLiteral(": ")
+                    % QLatin1StringView(CliOptions::jobIndexVariable)
+                    % QStringLiteral(" is not set (it is set in the pods of a Kubernetes Indexed "
+                                     "Job)"));
     const std::optional<qint64> index = parseInteger(automatic ? jobIndex : indexText);
     if (!index || *index < 0 || *index >= *count) {
         if (automatic)
-            *error = QStringLiteral("--shard ") % text % QStringLiteral(": ")
-                % QLatin1StringView(CliOptions::jobIndexVariable) % QStringLiteral(" is '")
-                % jobIndex % QStringLiteral("', not an index from 0 to ")
-                % QString::number(*count - 1);
-        else
-            *error = QStringLiteral("--shard needs an INDEX from 0 to ")
-                % QString::number(*count - 1) % QStringLiteral(", not '") % text % u'\'';
-        return std::nullopt;
+            return fail(QStringLiteral("--shard ") % text % QStringLiteral(": ")
+                        % QLatin1StringView(CliOptions::jobIndexVariable) % QStringLiteral(" is '")
+                        % jobIndex % QStringLiteral("', not an index from 0 to ")
+                        % QString::number(*count - 1));
+        return fail(QStringLiteral("--shard needs an INDEX from 0 to ")
+                    % QString::number(*count - 1) % QStringLiteral(", not '") % text % u'\'');
     }
     return CliOptions::Shard {*index, *count};
+}
+
+// The options of both commands, and those of each.
+QList<QCommandLineOption> commonOptions()
+{
+    return {
+        {targetOption, QString(), QStringLiteral("host:port")},
+        {udpOption, QString()},
+        {tlsOption, QString()},
+        {caOption, QString(), QStringLiteral("file")},
+        {certOption, QString(), QStringLiteral("file")},
+        {keyOption, QString(), QStringLiteral("file")},
+        {keyPassphraseFileOption, QString(), QStringLiteral("file")},
+        {serverNameOption, QString(), QStringLiteral("name")},
+        {noWaitAckOption, QString()},
+        {jsonOption, QString()},
+        {responseTimeoutOption, QString(), QStringLiteral("seconds")},
+        {resendsOption, QString(), QStringLiteral("n")},
+        {encodingOption, QString(), QStringLiteral("charset")},
+        {logOption, QString(), QStringLiteral("file")},
+        {logFormatOption, QString(), QStringLiteral("format")},
+        {profileOption, QString(), QStringLiteral("profile")},
+        {seedOption, QString(), QStringLiteral("n")},
+        {scenarioOption, QString(), QStringLiteral("file")},
+        {sendingApplicationOption, QString(), QStringLiteral("text")},
+        {sendingFacilityOption, QString(), QStringLiteral("text")},
+        {receivingApplicationOption, QString(), QStringLiteral("text")},
+        {receivingFacilityOption, QString(), QStringLiteral("text")},
+        {{QStringLiteral("h"), helpOption}, QString()},
+    };
+}
+
+QList<QCommandLineOption> runOptions()
+{
+    return {
+        {durationOption, QString(), QStringLiteral("seconds")},
+        {patientsOption, QString(), QStringLiteral("n")},
+        {settingsOption, QString(), QStringLiteral("file")},
+        {inFlightOption, QString(), QStringLiteral("w")},
+        {queueOption, QString()},
+        {staggerOption, QString(), QStringLiteral("ms")},
+        {patientsFileOption, QString(), QStringLiteral("file")},
+        {shardOption, QString(), QStringLiteral("index/count")},
+        {waitForTargetOption, QString()},
+        {statusJsonOption, QString()},
+    };
+}
+
+QList<QCommandLineOption> sendOptions()
+{
+    return {
+        {countOption, QString(), QStringLiteral("n")},
+        {kindOption, QString(), QStringLiteral("kind")},
+        {windowOption, QString(), QStringLiteral("w")},
+        {timeoutOption, QString(), QStringLiteral("seconds")},
+    };
+}
+
+// --target, --udp, --tls and --no-wait-ack.
+Result<> parseTarget(const QCommandLineParser &parser, CliOptions &options)
+{
+    if (!parser.isSet(targetOption))
+        return failure(QStringLiteral("no target given: use --target HOST:PORT"));
+    const Result<ConnectionTarget> target
+        = ConnectionTarget::parseAddress(parser.value(targetOption));
+    if (!target)
+        return failure(QStringLiteral("--target: ") % target.reason());
+    options.target = target.value();
+    options.target.transport = parser.isSet(udpOption) ? Transport::udp : Transport::tcp;
+    if (parser.isSet(tlsOption)) {
+        if (parser.isSet(udpOption))
+            return failure(QStringLiteral("--tls cannot go with --udp: TLS needs a connection"));
+        options.target.transport = Transport::tls;
+    }
+    options.target.waitForAck = !parser.isSet(noWaitAckOption);
+    return Result<>::success();
+}
+
+// The TLS files and the server name, which need --tls.
+Result<> parseTls(const QCommandLineParser &parser, CliOptions &options)
+{
+    for (const auto &[name, field] :
+         {std::pair {caOption, &options.target.tls.caFile},
+          std::pair {certOption, &options.target.tls.certificateFile},
+          std::pair {keyOption, &options.target.tls.keyFile},
+          std::pair {keyPassphraseFileOption, &options.keyPassphraseFile},
+          std::pair {serverNameOption, &options.target.tls.serverName}}) {
+        if (!parser.isSet(name))
+            continue;
+        if (options.target.transport != Transport::tls)
+            return failure(QStringLiteral("--") % name % QStringLiteral(" needs --tls"));
+        *field = parser.value(name).trimmed();
+        if (field->isEmpty())
+            return failure(QStringLiteral("--") % name
+                           % (name == serverNameOption ? QStringLiteral(" needs a name")
+                                                       : QStringLiteral(" needs a file name")));
+    }
+    if (options.target.tls.certificateFile.isEmpty() != options.target.tls.keyFile.isEmpty())
+        return failure(QStringLiteral("--cert and --key go together: a client certificate needs "
+                                      "its key"));
+    return Result<>::success();
+}
+
+// --response-timeout, --resends and --encoding.
+Result<> parseDelivery(const QCommandLineParser &parser, CliOptions &options)
+{
+    if (parser.isSet(responseTimeoutOption)) {
+        const Result<qint64> seconds = integerOption(parser, responseTimeoutOption, 0,
+                                                     DeliveryOptions::mostResponseTimeout.count());
+        if (!seconds)
+            return failure(seconds.reason());
+        options.delivery.responseTimeout = std::chrono::seconds(seconds.value());
+    }
+    if (parser.isSet(resendsOption)) {
+        const Result<qint64> resends
+            = integerOption(parser, resendsOption, 0, DeliveryOptions::mostResends);
+        if (!resends)
+            return failure(resends.reason());
+        options.delivery.resends = int(resends.value());
+    }
+    if (parser.isSet(encodingOption)) {
+        const std::optional<CharacterSet> set
+            = hl7::characterSetFromName(parser.value(encodingOption));
+        if (!set)
+            return failure(QStringLiteral("--encoding needs ISO-8859-1 or UTF-8, not '")
+                           % parser.value(encodingOption) % u'\'');
+        options.characterSet = *set;
+    }
+    return Result<>::success();
+}
+
+// What the messages hold: --profile, --seed, --scenario and the MSH-3 to MSH-6 texts.
+Result<> parseMessage(const QCommandLineParser &parser, CliOptions &options)
+{
+    if (parser.isSet(profileOption)) {
+        const std::optional<MessageProfile> profile = profileFromName(parser.value(profileOption));
+        if (!profile)
+            return failure(QStringLiteral("--profile needs classic, hl7-v2.5 or ihe-pcd-01, not '")
+                           % parser.value(profileOption) % u'\'');
+        options.profile = *profile;
+    }
+    if (parser.isSet(seedOption)) {
+        bool ok = false;
+        const quint64 seed = parser.value(seedOption).toULongLong(&ok);
+        if (!ok)
+            return failure(
+                QStringLiteral("--seed needs a whole number from 0 to 18446744073709551615, "
+                               "not '")
+                % parser.value(seedOption) % u'\'');
+        options.seed = seed;
+    }
+    if (parser.isSet(scenarioOption)) {
+        options.scenarioFile = parser.value(scenarioOption);
+        if (options.scenarioFile.isEmpty())
+            return failure(QStringLiteral("--scenario needs a file name"));
+    }
+    for (const auto &[name, fields] :
+         {std::pair {sendingApplicationOption, &options.header.sendingApplication},
+          std::pair {sendingFacilityOption, &options.header.sendingFacility}}) {
+        if (const Result<> given = sendingOption(parser, name, *fields); !given)
+            return given;
+    }
+    for (const auto &[name, field] :
+         {std::pair {receivingApplicationOption, &options.header.receivingApplication},
+          std::pair {receivingFacilityOption, &options.header.receivingFacility}}) {
+        if (!parser.isSet(name))
+            continue;
+        *field = parser.value(name);
+        if (field->isEmpty())
+            return failure(QStringLiteral("--") % name % QStringLiteral(" needs a text"));
+    }
+    return Result<>::success();
+}
+
+// --json, --log and --log-format.
+Result<> parseOutput(const QCommandLineParser &parser, CliOptions &options)
+{
+    options.json = parser.isSet(jsonOption);
+    if (parser.isSet(logOption)) {
+        options.logFile = parser.value(logOption);
+        if (options.logFile.isEmpty())
+            return failure(QStringLiteral("--log needs a file name"));
+    }
+    if (parser.isSet(logFormatOption)) {
+        const QString format = parser.value(logFormatOption);
+        if (format == u"json")
+            options.logFormat = traffic::ExportFormat::jsonLines;
+        else if (format == u"hl7")
+            options.logFormat = traffic::ExportFormat::hl7;
+        else
+            return failure(QStringLiteral("--log-format needs json or hl7, not '") % format
+                           % u'\'');
+        if (!parser.isSet(logOption))
+            return failure(QStringLiteral("--log-format needs --log FILE"));
+    }
+    return Result<>::success();
+}
+
+// The ward and its schedule: how long, which patients, which share of them, how fast.
+Result<> parseRun(const QCommandLineParser &parser, const QString &jobIndex, CliOptions &options)
+{
+    if (parser.isSet(durationOption)) {
+        const Result<qint64> seconds
+            = integerOption(parser, durationOption, 1, mostDurationSeconds);
+        if (!seconds)
+            return failure(seconds.reason());
+        options.durationSeconds = seconds.value();
+    }
+    if (parser.isSet(patientsOption)) {
+        const Result<qint64> patients = integerOption(parser, patientsOption, 1, mostPatients);
+        if (!patients)
+            return failure(patients.reason());
+        options.patients = patients.value();
+    }
+    if (parser.isSet(settingsOption)) {
+        options.settingsFile = parser.value(settingsOption);
+        if (options.settingsFile.isEmpty())
+            return failure(QStringLiteral("--settings needs a file name"));
+    }
+    if (parser.isSet(patientsFileOption)) {
+        options.patientsFile = parser.value(patientsFileOption);
+        if (options.patientsFile.isEmpty())
+            return failure(QStringLiteral("--patients-file needs a file name"));
+    }
+    // The store serves the run only for its patient list: each of the three names the whole
+    // list, so two of them contradict each other.
+    QStringList given;
+    for (const QString &name : {patientsOption, patientsFileOption, settingsOption}) {
+        if (parser.isSet(name))
+            given.append(QStringLiteral("--") % name);
+    }
+    if (given.size() > 1)
+        return failure(given.join(QStringLiteral(" and "))
+                       % QStringLiteral(" each give the patient list: use one"));
+    if (parser.isSet(shardOption)) {
+        const Result<CliOptions::Shard> shard = shardValue(parser.value(shardOption), jobIndex);
+        if (!shard)
+            return failure(shard.reason());
+        options.shard = shard.value();
+    }
+    options.waitForTarget = parser.isSet(waitForTargetOption);
+    options.statusJson = parser.isSet(statusJsonOption);
+    if (parser.isSet(inFlightOption)) {
+        const Result<qint64> window
+            = integerOption(parser, inFlightOption, 0, DeliveryOptions::mostWindow);
+        if (!window)
+            return failure(window.reason());
+        options.delivery.window = int(window.value());
+    }
+    options.delivery.queueWhileDisconnected = parser.isSet(queueOption);
+    if (parser.isSet(staggerOption)) {
+        const Result<qint64> ms = integerOption(parser, staggerOption, 0, mostStaggerMs);
+        if (!ms)
+            return failure(ms.reason());
+        options.stagger = std::chrono::milliseconds(ms.value());
+    }
+    return Result<>::success();
+}
+
+// The load: how many messages of which kind, how many in flight, how long to wait for a reply.
+Result<> parseSend(const QCommandLineParser &parser, CliOptions &options)
+{
+    if (!parser.isSet(countOption))
+        return failure(QStringLiteral("no message count given: use --count N"));
+    const Result<qint64> count = integerOption(parser, countOption, 1, mostCount);
+    if (!count)
+        return failure(count.reason());
+    options.count = count.value();
+    if (parser.isSet(kindOption)) {
+        const std::optional<DeviceType> kind = CliOptions::kindFromName(parser.value(kindOption));
+        if (!kind)
+            return failure(QStringLiteral("--kind needs monitor, ventilator, bloodgas or "
+                                          "infusion, not '")
+                           % parser.value(kindOption) % u'\'');
+        options.kind = *kind;
+    }
+    if (parser.isSet(windowOption)) {
+        const Result<qint64> window
+            = integerOption(parser, windowOption, 0, DeliveryOptions::mostWindow);
+        if (!window)
+            return failure(window.reason());
+        options.window = window.value();
+    }
+    if (parser.isSet(timeoutOption)) {
+        // The load's own reply timeout goes no further than the delivery's.
+        const Result<qint64> timeout
+            = integerOption(parser, timeoutOption, 1, DeliveryOptions::mostResponseTimeout.count());
+        if (!timeout)
+            return failure(timeout.reason());
+        options.timeoutSeconds = timeout.value();
+    }
+    return Result<>::success();
 }
 
 } // namespace
@@ -130,12 +428,10 @@ QString CliOptions::Shard::text() const
     return QString::number(index) % u'/' % QString::number(count);
 }
 
-std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QString *error,
-                                            const QString &jobIndex)
+Result<CliOptions> CliOptions::parse(const QStringList &arguments, const QString &jobIndex)
 {
-    const auto fail = [error](const QString &text) {
-        *error = text;
-        return std::nullopt;
+    const auto fail = [](const QString &reason) {
+        return Result<CliOptions>::failure(reason);
     };
 
     CliOptions options;
@@ -163,55 +459,13 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
                     % QStringLiteral("': use run or send"));
     const bool run = options.command == Command::run;
 
+    const QList<QCommandLineOption> known = commonOptions() + (run ? runOptions() : sendOptions());
+    rest.prepend(arguments.value(0));
+    if (const Result<> given = option_values::check(rest, known); !given)
+        return fail(command % QStringLiteral(": ") % given.reason());
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({
-        {targetOption, QString(), QStringLiteral("host:port")},
-        {udpOption, QString()},
-        {tlsOption, QString()},
-        {caOption, QString(), QStringLiteral("file")},
-        {certOption, QString(), QStringLiteral("file")},
-        {keyOption, QString(), QStringLiteral("file")},
-        {keyPassphraseFileOption, QString(), QStringLiteral("file")},
-        {serverNameOption, QString(), QStringLiteral("name")},
-        {noWaitAckOption, QString()},
-        {jsonOption, QString()},
-        {responseTimeoutOption, QString(), QStringLiteral("seconds")},
-        {resendsOption, QString(), QStringLiteral("n")},
-        {encodingOption, QString(), QStringLiteral("charset")},
-        {logOption, QString(), QStringLiteral("file")},
-        {logFormatOption, QString(), QStringLiteral("format")},
-        {profileOption, QString(), QStringLiteral("profile")},
-        {seedOption, QString(), QStringLiteral("n")},
-        {scenarioOption, QString(), QStringLiteral("file")},
-        {sendingApplicationOption, QString(), QStringLiteral("text")},
-        {sendingFacilityOption, QString(), QStringLiteral("text")},
-        {receivingApplicationOption, QString(), QStringLiteral("text")},
-        {receivingFacilityOption, QString(), QStringLiteral("text")},
-        {{QStringLiteral("h"), helpOption}, QString()},
-    });
-    if (run) {
-        parser.addOptions({
-            {durationOption, QString(), QStringLiteral("seconds")},
-            {patientsOption, QString(), QStringLiteral("n")},
-            {settingsOption, QString(), QStringLiteral("file")},
-            {inFlightOption, QString(), QStringLiteral("w")},
-            {queueOption, QString()},
-            {staggerOption, QString(), QStringLiteral("ms")},
-            {patientsFileOption, QString(), QStringLiteral("file")},
-            {shardOption, QString(), QStringLiteral("index/count")},
-            {waitForTargetOption, QString()},
-            {statusJsonOption, QString()},
-        });
-    } else {
-        parser.addOptions({
-            {countOption, QString(), QStringLiteral("n")},
-            {kindOption, QString(), QStringLiteral("kind")},
-            {windowOption, QString(), QStringLiteral("w")},
-            {timeoutOption, QString(), QStringLiteral("seconds")},
-        });
-    }
-    rest.prepend(arguments.value(0));
+    parser.addOptions(known);
     if (!parser.parse(rest))
         return fail(command % QStringLiteral(": ") % parser.errorText());
     if (parser.isSet(helpOption)) {
@@ -222,196 +476,13 @@ std::optional<CliOptions> CliOptions::parse(const QStringList &arguments, QStrin
         return fail(QStringLiteral("unexpected argument '") % parser.positionalArguments().first()
                     % u'\'');
 
-    if (!parser.isSet(targetOption))
-        return fail(QStringLiteral("no target given: use --target HOST:PORT"));
-    const Result<ConnectionTarget> target
-        = ConnectionTarget::parseAddress(parser.value(targetOption));
-    if (!target)
-        return fail(QStringLiteral("--target: ") % target.reason());
-    options.target = target.value();
-    options.target.transport = parser.isSet(udpOption) ? Transport::udp : Transport::tcp;
-    if (parser.isSet(tlsOption)) {
-        if (parser.isSet(udpOption))
-            return fail(QStringLiteral("--tls cannot go with --udp: TLS needs a connection"));
-        options.target.transport = Transport::tls;
+    for (const auto group : {parseTarget, parseTls, parseDelivery, parseMessage, parseOutput}) {
+        if (const Result<> parsed = group(parser, options); !parsed)
+            return fail(parsed.reason());
     }
-    for (const auto &[name, field] :
-         {std::pair {caOption, &options.target.tls.caFile},
-          std::pair {certOption, &options.target.tls.certificateFile},
-          std::pair {keyOption, &options.target.tls.keyFile},
-          std::pair {keyPassphraseFileOption, &options.keyPassphraseFile},
-          std::pair {serverNameOption, &options.target.tls.serverName}}) {
-        if (!parser.isSet(name))
-            continue;
-        if (options.target.transport != Transport::tls)
-            return fail(QStringLiteral("--") % name % QStringLiteral(" needs --tls"));
-        *field = parser.value(name).trimmed();
-        if (field->isEmpty())
-            return fail(QStringLiteral("--") % name
-                        % (name == serverNameOption ? QStringLiteral(" needs a name")
-                                                    : QStringLiteral(" needs a file name")));
-    }
-    if (options.target.tls.certificateFile.isEmpty() != options.target.tls.keyFile.isEmpty())
-        return fail(QStringLiteral("--cert and --key go together: a client certificate needs its "
-                                   "key"));
-    options.target.waitForAck = !parser.isSet(noWaitAckOption);
-    options.json = parser.isSet(jsonOption);
-    if (parser.isSet(responseTimeoutOption)) {
-        const std::optional<qint64> seconds = integerOption(
-            parser, responseTimeoutOption, 0, DeliveryOptions::mostResponseTimeout.count(), error);
-        if (!seconds)
-            return std::nullopt;
-        options.delivery.responseTimeout = std::chrono::seconds(*seconds);
-    }
-    if (parser.isSet(resendsOption)) {
-        const std::optional<qint64> resends
-            = integerOption(parser, resendsOption, 0, DeliveryOptions::mostResends, error);
-        if (!resends)
-            return std::nullopt;
-        options.delivery.resends = int(*resends);
-    }
-    if (parser.isSet(encodingOption)) {
-        const std::optional<CharacterSet> set
-            = hl7::characterSetFromName(parser.value(encodingOption));
-        if (!set)
-            return fail(QStringLiteral("--encoding needs ISO-8859-1 or UTF-8, not '")
-                        % parser.value(encodingOption) % u'\'');
-        options.characterSet = *set;
-    }
-    if (parser.isSet(profileOption)) {
-        const std::optional<MessageProfile> profile = profileFromName(parser.value(profileOption));
-        if (!profile)
-            return fail(QStringLiteral("--profile needs classic, hl7-v2.5 or ihe-pcd-01, not '")
-                        % parser.value(profileOption) % u'\'');
-        options.profile = *profile;
-    }
-    if (parser.isSet(seedOption)) {
-        bool ok = false;
-        const quint64 seed = parser.value(seedOption).toULongLong(&ok);
-        if (!ok)
-            return fail(
-                QStringLiteral("--seed needs a whole number from 0 to 18446744073709551615, "
-                               "not '")
-                % parser.value(seedOption) % u'\'');
-        options.seed = seed;
-    }
-    if (parser.isSet(scenarioOption)) {
-        options.scenarioFile = parser.value(scenarioOption);
-        if (options.scenarioFile.isEmpty())
-            return fail(QStringLiteral("--scenario needs a file name"));
-    }
-    if (!sendingOption(parser, sendingApplicationOption, options.header.sendingApplication, error)
-        || !sendingOption(parser, sendingFacilityOption, options.header.sendingFacility, error))
-        return std::nullopt;
-    for (const auto &[name, field] :
-         {std::pair {receivingApplicationOption, &options.header.receivingApplication},
-          std::pair {receivingFacilityOption, &options.header.receivingFacility}}) {
-        if (!parser.isSet(name))
-            continue;
-        *field = parser.value(name);
-        if (field->isEmpty())
-            return fail(QStringLiteral("--") % name % QStringLiteral(" needs a text"));
-    }
-    if (parser.isSet(logOption)) {
-        options.logFile = parser.value(logOption);
-        if (options.logFile.isEmpty())
-            return fail(QStringLiteral("--log needs a file name"));
-    }
-    if (parser.isSet(logFormatOption)) {
-        const QString format = parser.value(logFormatOption);
-        if (format == u"json")
-            options.logFormat = traffic::ExportFormat::jsonLines;
-        else if (format == u"hl7")
-            options.logFormat = traffic::ExportFormat::hl7;
-        else
-            return fail(QStringLiteral("--log-format needs json or hl7, not '") % format % u'\'');
-        if (!parser.isSet(logOption))
-            return fail(QStringLiteral("--log-format needs --log FILE"));
-    }
-
-    if (run) {
-        if (parser.isSet(durationOption)) {
-            options.durationSeconds
-                = integerOption(parser, durationOption, 1, qint64(365) * 24 * 3600, error);
-            if (!options.durationSeconds)
-                return std::nullopt;
-        }
-        if (parser.isSet(patientsOption)) {
-            options.patients = integerOption(parser, patientsOption, 1, mostPatients, error);
-            if (!options.patients)
-                return std::nullopt;
-        }
-        if (parser.isSet(settingsOption)) {
-            options.settingsFile = parser.value(settingsOption);
-            if (options.settingsFile.isEmpty())
-                return fail(QStringLiteral("--settings needs a file name"));
-        }
-        if (parser.isSet(patientsFileOption)) {
-            options.patientsFile = parser.value(patientsFileOption);
-            if (options.patientsFile.isEmpty())
-                return fail(QStringLiteral("--patients-file needs a file name"));
-        }
-        // The store serves the run only for its patient list: each of the three names the
-        // whole list, so two of them contradict each other.
-        QStringList given;
-        for (const QString &name : {patientsOption, patientsFileOption, settingsOption}) {
-            if (parser.isSet(name))
-                given.append(QStringLiteral("--") % name);
-        }
-        if (given.size() > 1)
-            return fail(given.join(QStringLiteral(" and "))
-                        % QStringLiteral(" each give the patient list: use one"));
-        if (parser.isSet(shardOption)) {
-            options.shard = shardValue(parser.value(shardOption), jobIndex, error);
-            if (!options.shard)
-                return std::nullopt;
-        }
-        options.waitForTarget = parser.isSet(waitForTargetOption);
-        options.statusJson = parser.isSet(statusJsonOption);
-        if (parser.isSet(inFlightOption)) {
-            const std::optional<qint64> window
-                = integerOption(parser, inFlightOption, 0, DeliveryOptions::mostWindow, error);
-            if (!window)
-                return std::nullopt;
-            options.delivery.window = int(*window);
-        }
-        options.delivery.queueWhileDisconnected = parser.isSet(queueOption);
-        if (parser.isSet(staggerOption)) {
-            const std::optional<qint64> ms = integerOption(parser, staggerOption, 0, 60000, error);
-            if (!ms)
-                return std::nullopt;
-            options.stagger = std::chrono::milliseconds(*ms);
-        }
-        return options;
-    }
-
-    if (!parser.isSet(countOption))
-        return fail(QStringLiteral("no message count given: use --count N"));
-    const std::optional<qint64> count
-        = integerOption(parser, countOption, 1, qint64(1) << 40, error);
-    if (!count)
-        return std::nullopt;
-    options.count = *count;
-    if (parser.isSet(kindOption)) {
-        const std::optional<DeviceType> kind = kindFromName(parser.value(kindOption));
-        if (!kind)
-            return fail(QStringLiteral("--kind needs monitor, ventilator, bloodgas or infusion, "
-                                       "not '")
-                        % parser.value(kindOption) % u'\'');
-        options.kind = *kind;
-    }
-    if (parser.isSet(windowOption)) {
-        const std::optional<qint64> window = integerOption(parser, windowOption, 0, 1000000, error);
-        if (!window)
-            return std::nullopt;
-        options.window = *window;
-    }
-    if (parser.isSet(timeoutOption)) {
-        const std::optional<qint64> timeout = integerOption(parser, timeoutOption, 1, 3600, error);
-        if (!timeout)
-            return std::nullopt;
-        options.timeoutSeconds = *timeout;
-    }
+    const Result<> parsed = run ? parseRun(parser, jobIndex, options) : parseSend(parser, options);
+    if (!parsed)
+        return fail(parsed.reason());
     return options;
 }
 

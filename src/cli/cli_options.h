@@ -3,6 +3,7 @@
 #include "hl7/hl7_text.h"
 #include "hl7/message_profile.h"
 #include "models/device_type.h"
+#include "result.h"
 #include "services/connection_target.h"
 #include "services/sender_service.h"
 #include "services/traffic_entry.h"
@@ -64,11 +65,11 @@ struct CliOptions
     bool showHelp = false;
     bool showVersion = false;
 
-    // arguments[0] is the program. Nothing, with one line in error, when they cannot be used.
+    // arguments[0] is the program. The reason, in one line, when they cannot be used.
     // jobIndex is what --shard auto/COUNT takes: JOB_COMPLETION_INDEX, which Kubernetes sets in
     // each pod of an Indexed Job (empty when not set).
-    static std::optional<CliOptions> parse(const QStringList &arguments, QString *error,
-                                           const QString &jobIndex = QString());
+    static Result<CliOptions> parse(const QStringList &arguments,
+                                    const QString &jobIndex = QString());
     // The variable --shard auto/COUNT reads.
     static constexpr const char *jobIndexVariable = "JOB_COMPLETION_INDEX";
     // The --kind names: monitor, ventilator, bloodgas, infusion.

@@ -121,9 +121,9 @@ int runToEnd(Command &command, const CliOptions &options, Console &console,
     }
     int exitCode = command.report().exitCode();
     if (trafficFile) {
-        if (const QString error = trafficFile->finish(); !error.isEmpty()) {
+        if (const Result<> written = trafficFile->finish(); !written) {
             console.error(QStringLiteral("tessaly-cli: --log: writing '") % options.logFile
-                          % QStringLiteral("' failed: ") % error);
+                          % QStringLiteral("' failed: ") % written.reason());
             if (exitCode == exit_code::success)
                 exitCode = exit_code::failure;
         }
@@ -140,11 +140,10 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("tessaly-cli"));
     Console console;
 
-    QString error;
-    const std::optional<CliOptions> options = CliOptions::parse(
-        QCoreApplication::arguments(), &error, qEnvironmentVariable(CliOptions::jobIndexVariable));
+    const Result<CliOptions> options = CliOptions::parse(
+        QCoreApplication::arguments(), qEnvironmentVariable(CliOptions::jobIndexVariable));
     if (!options)
-        return badArguments(console, error);
+        return badArguments(console, options.reason());
     if (options->showHelp) {
         console.line(CliOptions::help());
         return exit_code::success;
@@ -153,9 +152,9 @@ int main(int argc, char *argv[])
         console.line(QStringLiteral("tessaly-cli ") + QLatin1StringView(tessaly::version));
         return exit_code::success;
     }
-    const std::optional<TimeScale> timeScale = TimeScale::fromEnvironment(&error);
+    const Result<TimeScale> timeScale = TimeScale::fromEnvironment();
     if (!timeScale)
-        return badArguments(console, error);
+        return badArguments(console, timeScale.reason());
     if (!options->settingsFile.isEmpty() && !QFileInfo(options->settingsFile).isFile())
         return badArguments(
             console, QStringLiteral("--settings: no such file '") % options->settingsFile % u'\'');
@@ -189,37 +188,37 @@ int main(int argc, char *argv[])
     console.setProgressToError(options->json);
 
     if (options->command == CliOptions::Command::send) {
-        SendCommand send(*options, *timeScale, console);
+        SendCommand send(options.value(), timeScale.value(), console);
         send.sender().setKeyPassphrase(passphrase);
         send.setScenarios(scenarios);
-        const auto trafficFile = trafficFileFor(*options, send.sender());
+        const auto trafficFile = trafficFileFor(options.value(), send.sender());
         if (!trafficFile)
             return badArguments(console,
                                 QStringLiteral("--log: cannot write '") % options->logFile
                                     % QStringLiteral("': ") % trafficFile.reason());
         if (trafficFile.value())
             send.setTrafficRecorder(&trafficFile.value()->recorder());
-        return runToEnd(send, *options, console, trafficFile.value().get());
+        return runToEnd(send, options.value(), console, trafficFile.value().get());
     }
     // The same store seam as the desktop program's, so one variable isolates both.
     if (const QString store = qEnvironmentVariable("TESSALY_SETTINGS_FILE"); !store.isEmpty())
         SettingsService::setDefaultSettingsFilePath(store);
-    Result<PatientList> patients = patientsFor(*options);
+    Result<PatientList> patients = patientsFor(options.value());
     if (!patients)
         return badArguments(console, patients.reason());
     // Runners on other machines have counters of their own: the index keeps the ids apart.
     if (options->shard)
         MessageNumbers::system().setShardIndex(int(options->shard->index));
-    RunCommand run(*options, patients.take(), *timeScale, console);
+    RunCommand run(options.value(), patients.take(), timeScale.value(), console);
     run.simulation().sender().setKeyPassphrase(passphrase);
     if (scenarios)
         run.simulation().setScenarios(scenarios);
-    const auto trafficFile = trafficFileFor(*options, run.simulation().sender());
+    const auto trafficFile = trafficFileFor(options.value(), run.simulation().sender());
     if (!trafficFile)
         return badArguments(console,
                             QStringLiteral("--log: cannot write '") % options->logFile
                                 % QStringLiteral("': ") % trafficFile.reason());
     if (trafficFile.value())
         run.simulation().setTrafficRecorder(&trafficFile.value()->recorder());
-    return runToEnd(run, *options, console, trafficFile.value().get());
+    return runToEnd(run, options.value(), console, trafficFile.value().get());
 }

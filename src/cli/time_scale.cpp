@@ -3,23 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
-std::optional<TimeScale> TimeScale::fromText(const QString &text, QString *error)
+Result<TimeScale> TimeScale::fromText(const QString &text)
 {
     if (text.trimmed().isEmpty())
         return TimeScale();
     bool ok = false;
     const double factor = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(factor) || factor <= 0 || factor > 1000) {
-        *error = QStringLiteral("TESSALY_TIME_SCALE needs a number above 0 and up to 1000, not '")
-            % text % u'\'';
-        return std::nullopt;
-    }
+    if (!ok || !std::isfinite(factor) || factor <= 0 || factor > 1000)
+        return Result<TimeScale>::failure(
+            QStringLiteral("TESSALY_TIME_SCALE needs a number above 0 and up to 1000, not '") % text
+            % u'\'');
     return TimeScale(factor);
 }
 
-std::optional<TimeScale> TimeScale::fromEnvironment(QString *error)
+Result<TimeScale> TimeScale::fromEnvironment()
 {
-    return fromText(qEnvironmentVariable("TESSALY_TIME_SCALE"), error);
+    return fromText(qEnvironmentVariable("TESSALY_TIME_SCALE"));
 }
 
 std::chrono::milliseconds TimeScale::scaled(std::chrono::milliseconds delay) const

@@ -33,9 +33,9 @@ void TrafficFile::_write(const TrafficEntry &entry)
     ++_lines;
 }
 
-QString TrafficFile::finish()
+Result<> TrafficFile::finish()
 {
     if (_error.isEmpty() && !_file.flush())
         _error = _file.errorString();
-    return _error;
+    return _error.isEmpty() ? Result<>::success() : Result<>::failure(_error);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "result.h"
 #include "services/traffic_entry.h"
 
 #include <QFile>
@@ -27,8 +28,8 @@ public:
     // Whoever hands messages to the sender records them here.
     TrafficRecorder &recorder() { return *_recorder; }
     qint64 linesWritten() const { return _lines; }
-    // Writes what is buffered; the reason of the first failed write, empty when none failed.
-    QString finish();
+    // Writes what is buffered; the reason of the first failed write, if one failed.
+    Result<> finish();
 
 private:
     TrafficFile(const QString &path, traffic::ExportFormat format, SenderService &sender);

@@ -34,10 +34,9 @@ private Q_SLOTS:
 
 void TstCliOptions::runDefaults()
 {
-    QString error;
-    const std::optional<CliOptions> options
-        = CliOptions::parse(withProgram({"run", "--target", "127.0.0.1:2575"}), &error);
-    QVERIFY2(options, qPrintable(error));
+    const Result<CliOptions> options
+        = CliOptions::parse(withProgram({"run", "--target", "127.0.0.1:2575"}));
+    QVERIFY2(options, qPrintable(options.reason()));
     QCOMPARE(options->command, CliOptions::Command::run);
     QCOMPARE(options->target.host, u"127.0.0.1"_qs);
     QCOMPARE(options->target.port, 2575);
@@ -50,12 +49,10 @@ void TstCliOptions::runDefaults()
 
 void TstCliOptions::runOptions()
 {
-    QString error;
-    const std::optional<CliOptions> options = CliOptions::parse(
+    const Result<CliOptions> options = CliOptions::parse(
         withProgram({"run", "--udp", "--no-wait-ack", "--json", "--duration", "90", "--patients",
-                     "12", "--wait-for-target", "--status-json", "--target", "[::1]:4000"}),
-        &error);
-    QVERIFY2(options, qPrintable(error));
+                     "12", "--wait-for-target", "--status-json", "--target", "[::1]:4000"}));
+    QVERIFY2(options, qPrintable(options.reason()));
     QCOMPARE(options->target.transport, Transport::udp);
     QVERIFY(!options->target.waitForAck && options->json);
     QCOMPARE(options->durationSeconds, 90);
@@ -68,10 +65,9 @@ void TstCliOptions::runOptions()
 
 void TstCliOptions::sendOptions()
 {
-    QString error;
-    std::optional<CliOptions> options = CliOptions::parse(
-        withProgram({"send", "--target", "localhost:2575", "--count", "1000"}), &error);
-    QVERIFY2(options, qPrintable(error));
+    Result<CliOptions> options
+        = CliOptions::parse(withProgram({"send", "--target", "localhost:2575", "--count", "1000"}));
+    QVERIFY2(options, qPrintable(options.reason()));
     QCOMPARE(options->command, CliOptions::Command::send);
     QCOMPARE(options->count, 1000);
     QCOMPARE(options->kind, DeviceType::monitor);
@@ -80,9 +76,8 @@ void TstCliOptions::sendOptions()
 
     options
         = CliOptions::parse(withProgram({"send", "--target", "10.0.0.5:6000", "--count", "5",
-                                         "--kind", "BloodGas", "--window", "0", "--timeout", "3"}),
-                            &error);
-    QVERIFY2(options, qPrintable(error));
+                                         "--kind", "BloodGas", "--window", "0", "--timeout", "3"}));
+    QVERIFY2(options, qPrintable(options.reason()));
     QCOMPARE(options->kind, DeviceType::bloodGas);
     QCOMPARE(options->window, 0);
     QCOMPARE(options->timeoutSeconds, 3);
@@ -90,10 +85,9 @@ void TstCliOptions::sendOptions()
 
 void TstCliOptions::deliveryOptions()
 {
-    QString error;
-    std::optional<CliOptions> options
-        = CliOptions::parse(withProgram({"run", "--target", "127.0.0.1:2575"}), &error);
-    QVERIFY2(options, qPrintable(error));
+    Result<CliOptions> options
+        = CliOptions::parse(withProgram({"run", "--target", "127.0.0.1:2575"}));
+    QVERIFY2(options, qPrintable(options.reason()));
     // As the desktop program: one message in flight, ten seconds for a reply, no resends.
     QCOMPARE(options->delivery.window, 1);
     QCOMPARE(options->delivery.responseTimeout, std::chrono::seconds(10));
@@ -105,9 +99,8 @@ void TstCliOptions::deliveryOptions()
     options = CliOptions::parse(
         withProgram({"run", "--target", "127.0.0.1:2575", "--in-flight", "0", "--stagger", "1",
                      "--queue-while-disconnected", "--response-timeout", "0", "--resends", "3",
-                     "--encoding", "utf-8", "--patients", "25000"}),
-        &error);
-    QVERIFY2(options, qPrintable(error));
+                     "--encoding", "utf-8", "--patients", "25000"}));
+    QVERIFY2(options, qPrintable(options.reason()));
     QCOMPARE(options->delivery.window, 0);
     QCOMPARE(options->stagger, std::chrono::milliseconds(1));
     QVERIFY(options->delivery.queueWhileDisconnected);
@@ -118,9 +111,8 @@ void TstCliOptions::deliveryOptions()
 
     options
         = CliOptions::parse(withProgram({"send", "--target", "127.0.0.1:2575", "--count", "5",
-                                         "--response-timeout", "2", "--encoding", "ISO-8859-1"}),
-                            &error);
-    QVERIFY2(options, qPrintable(error));
+                                         "--response-timeout", "2", "--encoding", "ISO-8859-1"}));
+    QVERIFY2(options, qPrintable(options.reason()));
     QCOMPARE(options->delivery.responseTimeout, std::chrono::seconds(2));
     QCOMPARE(options->characterSet, CharacterSet::latin1);
 }
@@ -138,18 +130,16 @@ void TstCliOptions::help_data()
 void TstCliOptions::help()
 {
     QFETCH(QStringList, arguments);
-    QString error;
-    const std::optional<CliOptions> options = CliOptions::parse(withProgram(arguments), &error);
-    QVERIFY2(options, qPrintable(error));
+    const Result<CliOptions> options = CliOptions::parse(withProgram(arguments));
+    QVERIFY2(options, qPrintable(options.reason()));
     QVERIFY(options->showHelp);
     QVERIFY(CliOptions::help().contains(u"Exit status"));
 }
 
 void TstCliOptions::version()
 {
-    QString error;
-    const std::optional<CliOptions> options = CliOptions::parse(withProgram({"--version"}), &error);
-    QVERIFY2(options, qPrintable(error));
+    const Result<CliOptions> options = CliOptions::parse(withProgram({"--version"}));
+    QVERIFY2(options, qPrintable(options.reason()));
     QVERIFY(options->showVersion);
 }
 
@@ -174,10 +164,9 @@ void TstCliOptions::patientSources()
     QFETCH(qint64, patients);
     QFETCH(QString, patientsFile);
     QFETCH(QString, settingsFile);
-    QString error;
-    const std::optional<CliOptions> options = CliOptions::parse(
-        withProgram(QStringList {"run", "--target", "127.0.0.1:2575"} + arguments), &error);
-    QVERIFY2(options, qPrintable(error));
+    const Result<CliOptions> options = CliOptions::parse(
+        withProgram(QStringList {"run", "--target", "127.0.0.1:2575"} + arguments));
+    QVERIFY2(options, qPrintable(options.reason()));
     QCOMPARE(options->patients.value_or(0), patients);
     QCOMPARE(options->patientsFile, patientsFile);
     QCOMPARE(options->settingsFile, settingsFile);
@@ -235,9 +224,9 @@ void TstCliOptions::shard()
     QFETCH(qint64, index);
     QFETCH(qint64, count);
     QFETCH(QString, error);
-    QString text;
-    const std::optional<CliOptions> options = CliOptions::parse(
-        withProgram({"run", "--target", "127.0.0.1:2575", "--shard", value}), &text, jobIndex);
+    const Result<CliOptions> options = CliOptions::parse(
+        withProgram({"run", "--target", "127.0.0.1:2575", "--shard", value}), jobIndex);
+    const QString &text = options.reason();
     if (!error.isEmpty()) {
         QVERIFY(!options);
         QVERIFY2(text.contains(error), qPrintable(text));
@@ -297,6 +286,17 @@ void TstCliOptions::refused_data()
     QTest::newRow("timeout 0") << send + QStringList {"--timeout", "0"} << "--timeout needs";
     QTest::newRow("unknown kind") << send + QStringList {"--kind", "pump"} << "--kind needs";
     QTest::newRow("missing value") << QStringList {"run", "--target"} << "Missing value";
+    // An option where a value belongs is no value, whatever follows it.
+    QTest::newRow("target followed by an option")
+        << QStringList {"run", "--target", "--duration", "5"}
+        << "run: Missing value after '--target'.";
+    QTest::newRow("count followed by an option")
+        << QStringList {"send", "--target", "h:1", "--count", "--kind", "monitor"}
+        << "send: Missing value after '--count'.";
+    QTest::newRow("log followed by a single-dash option")
+        << run + QStringList {"--log", "-h"} << "run: Missing value after '--log'.";
+    QTest::newRow("a value option at the end")
+        << run + QStringList {"--seed"} << "run: Missing value after '--seed'.";
     QTest::newRow("response timeout above an hour")
         << run + QStringList {"--response-timeout", "3601"} << "--response-timeout needs";
     QTest::newRow("negative resends")
@@ -319,8 +319,9 @@ void TstCliOptions::refused()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, error);
-    QString text;
-    QVERIFY(!CliOptions::parse(withProgram(arguments), &text));
+    const Result<CliOptions> options = CliOptions::parse(withProgram(arguments));
+    QVERIFY(!options);
+    const QString &text = options.reason();
     QVERIFY2(text.contains(error), qPrintable(text));
     QVERIFY(!text.contains(u'\n'));
 }

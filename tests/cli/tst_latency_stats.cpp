@@ -85,13 +85,12 @@ void TstLatencyStats::timeScale()
 {
     QFETCH(QString, text);
     QFETCH(double, factor);
-    QString error;
-    const std::optional<TimeScale> scale = TimeScale::fromText(text, &error);
-    QCOMPARE(scale.has_value(), factor > 0);
+    const Result<TimeScale> scale = TimeScale::fromText(text);
+    QCOMPARE(scale.isOk(), factor > 0);
     if (scale)
         QCOMPARE(scale->factor(), factor);
     else
-        QVERIFY(error.startsWith(u"TESSALY_TIME_SCALE needs"));
+        QVERIFY(scale.reason().startsWith(u"TESSALY_TIME_SCALE needs"));
 }
 
 void TstLatencyStats::scaledDelays()
