@@ -2,13 +2,74 @@
 #include "app/screenshot_tour.h"
 #include "diagnostics.h"
 #include "services/settings_service.h"
+#include "version.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QWindow>
 
 #include <cstdio>
 
 namespace {
+
+// Written by hand, in the layout of the command-line programs' help, because the man page
+// tessaly(1) is made from it (packaging/help2roff.py).
+constexpr char helpText[]
+    = "Usage: tessaly [-h | --help] [--version] [Qt options]\n"
+      "\n"
+      "The desktop program of Tessaly: it simulates the bedside devices of intensive-care\n"
+      "patients (a patient monitor, a ventilator, a blood-gas analyser and an infusion pump) and\n"
+      "sends the HL7 v2.5 messages they would produce to one target system, in MLLP framing over\n"
+      "TCP or TCP + TLS, or as UDP datagrams. The target, the patients and their devices are set\n"
+      "in the program and kept in the preferences store; START ALL starts every device.\n"
+      "\n"
+      "It needs a display (DISPLAY or WAYLAND_DISPLAY); without one it says so and exits with\n"
+      "status 1. tessaly-cli sends the same messages without a display.\n"
+      "\n"
+      "Options:\n"
+      "  -h, --help     this text\n"
+      "  --version      the version of tessaly\n"
+      "  Any other argument goes to Qt, e.g. -platform NAME or -style NAME.\n"
+      "\n"
+      "Environment:\n"
+      "  TESSALY_SETTINGS_FILE\n"
+      "                 the path of an INI file to use as the preferences store instead of the\n"
+      "                 user's own (tessaly-cli run reads the patients from it too)\n"
+      "  QT_QPA_PLATFORM\n"
+      "                 Qt's platform plugin: xcb, wayland, or offscreen (no window, for tests)\n"
+      "\n"
+      "Exit status:\n"
+      "  0  the window was closed\n"
+      "  1  no display\n";
+
+struct StartArguments
+{
+    bool help = false;
+    bool version = false;
+    bool platform = false;
+};
+
+// Read before QApplication exists, which needs a display: --help and --version work on a build
+// machine or over ssh. Qt's own options (-platform, -style, ...) are left to QApplication, as
+// every argument was before these two; -platform is noted because it chooses a platform as
+// QT_QPA_PLATFORM does.
+StartArguments readStartArguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    QCommandLineParser parser;
+    // "-stylesheet" must stay one unknown word, not the letters s, t, y, l, e, s, h, ...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList {QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    const QCommandLineOption platform(QStringLiteral("platform"), QString(),
+                                      QStringLiteral("NAME"));
+    parser.addOptions({help, version, platform});
+    // Unknown options make parse() return false, yet the known ones are still recorded.
+    parser.parse(arguments);
+    return {parser.isSet(help), parser.isSet(version), parser.isSet(platform)};
+}
 
 // Without a display Qt would abort with a long platform-plugin message; say it in one line.
 bool hasDisplay()
@@ -34,7 +95,16 @@ void requestLandscapeOrientation(QWidget &window)
 
 int main(int argc, char *argv[])
 {
-    if (!hasDisplay()) {
+    const StartArguments arguments = readStartArguments(argc, argv);
+    if (arguments.help) {
+        std::fputs(helpText, stdout);
+        return 0;
+    }
+    if (arguments.version) {
+        std::printf("tessaly %s\n", tessaly::version);
+        return 0;
+    }
+    if (!arguments.platform && !hasDisplay()) {
         std::fputs("tessaly: no display found; set DISPLAY or run under Xvfb "
                    "(QT_QPA_PLATFORM=offscreen for tests)\n",
                    stderr);

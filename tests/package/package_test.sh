@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a finished build, unpacks it into a temporary root and checks
 # that what a user gets works without the build tree: the programs start against the system's Qt,
-# the desktop entry, icons, metainfo, man pages and documents are where desktops and man look,
-# and nothing but the three programs lands in bin/.
+# the desktop entry, icons, metainfo, gzipped man pages, the copyright file and the documents are
+# where desktops, man and Debian look, and nothing but the three programs lands in bin/.
 #   package_test.sh BUILD_DIR UI(ON|OFF)
 # Exits 77 (skipped) where dpkg-deb is missing.
 set -euo pipefail
@@ -77,12 +77,37 @@ fi
 expect_file() {
     [ -s "$root/$1" ] || fail "missing or empty: /$1"
 }
-for page in tessaly-cli tessaly-listen; do
-    expect_file "usr/share/man/man1/$page.1"
+# Every program has its man page, gzipped as Debian keeps them, and nothing else is in man1.
+read -ra pages <<<"$expected_bin"
+for page in "${pages[@]}"; do
+    gz="usr/share/man/man1/$page.1.gz"
+    expect_file "$gz"
+    [ -e "$root/$gz" ] && { gzip -t "$root/$gz" 2>/dev/null || fail "/$gz is not gzip data"; }
 done
-for doc in scenarios.md terminology.md examples/icu.json; do
+actual_pages="$(cd "$root/usr/share/man/man1" && ls | sort | tr '\n' ' ' | sed 's/ $//')"
+expected_pages="$(printf '%s.1.gz\n' "${pages[@]}" | sort | tr '\n' ' ' | sed 's/ $//')"
+[ "$actual_pages" = "$expected_pages" ] \
+    || fail "usr/share/man/man1 holds '$actual_pages', expected '$expected_pages'"
+for doc in scenarios.md terminology.md examples/icu.json copyright; do
     expect_file "usr/share/doc/tessaly/$doc"
 done
+# Debian's machine-readable format: a header paragraph naming the format, a Files: * paragraph,
+# and a stand-alone License paragraph for every licence that a Files paragraph names.
+copyright="$root/usr/share/doc/tessaly/copyright"
+if [ -s "$copyright" ]; then
+    head -n1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+        || fail "the copyright file does not name the machine-readable format in its first line"
+    grep -qx 'Files: \*' "$copyright" || fail "the copyright file has no 'Files: *' paragraph"
+    ! grep -q '@[A-Z_]\+@' "$copyright" || fail "the copyright file keeps an unreplaced @VARIABLE@"
+    awk '
+        /^Files:/ { files = 1 }
+        /^$/ { files = 0 }
+        /^License: / && files { used[$2] = 1 }
+        /^License: / && !files && prev == "" { given[$2] = 1 }
+        { prev = $0 }
+        END { for (l in used) if (!(l in given)) { print l; bad = 1 } exit bad }
+    ' "$copyright" >"$work/licences" || fail "the copyright file lacks the text of: $(cat "$work/licences")"
+fi
 
 # A binary that still finds its libraries through the build tree would pass here and break
 # on a user's machine.
@@ -106,17 +131,35 @@ fi
 if out="$(run_installed "$root/usr/bin/tessaly-listen" --help 2>&1)"; then
     grep -q '^Usage: tessaly-listen' <<<"$out" || fail "tessaly-listen --help says: $out"
     # The man page is made from this text; it must carry its options.
-    grep -q 'validate' "$root/usr/share/man/man1/tessaly-listen.1" \
+    gzip -dc "$root/usr/share/man/man1/tessaly-listen.1.gz" 2>/dev/null | grep -q 'validate' \
         || fail "the man page of tessaly-listen lacks the --validate option of its --help"
 else
     fail "tessaly-listen --help failed: $out"
 fi
+if [ "$ui" = ON ]; then
+    # The desktop program answers --help and --version without a display, as on a build machine.
+    if out="$(run_installed env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+        "$root/usr/bin/tessaly" --version 2>&1)"; then
+        [ "$out" = "tessaly $version" ] || fail "tessaly --version says '$out', the package is $version"
+    else
+        fail "tessaly --version without a display failed: $out"
+    fi
+    gzip -dc "$root/usr/share/man/man1/tessaly.1.gz" 2>/dev/null | grep -q 'TESSALY_SETTINGS_FILE' \
+        || fail "the man page of tessaly does not name TESSALY_SETTINGS_FILE"
+fi
 if command -v man >/dev/null 2>&1; then
-    for page in "$root"/usr/share/man/man1/*.1; do
+    for page in "$root"/usr/share/man/man1/*; do
+        # man -l reads a gzipped page as it is installed.
+        text="$(MANWIDTH=80 man -l "$page" 2>/dev/null)" || fail "man -l cannot show $(basename "$page")"
+        name="$(basename "$page" .1.gz)"
+        grep -q "^NAME" <<<"$text" && grep -q "$name" <<<"$text" \
+            || fail "man -l $(basename "$page") shows no NAME section for $name"
         warnings="$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)" \
             || fail "man cannot show $(basename "$page")"
         [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
     done
+else
+    echo "man not installed (man-db): man pages not shown"
 fi
 
 if [ "$ui" = ON ]; then
