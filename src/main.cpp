@@ -50,9 +50,9 @@ struct StartArguments
 };
 
 // Read before QApplication exists, which needs a display: --help and --version work on a build
-// machine or over ssh. Qt's own options (-platform, -style, ...) are left to QApplication, as
-// every argument was before these two; -platform is noted because it chooses a platform as
-// QT_QPA_PLATFORM does.
+// machine or over ssh. Every other argument, Qt's own options (-platform, -style, ...) among
+// them, is left to QApplication; -platform is noted because, like QT_QPA_PLATFORM, it may choose
+// a platform that needs no display server.
 StartArguments readStartArguments(int argc, char *argv[])
 {
     QStringList arguments;
