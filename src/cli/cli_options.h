@@ -5,7 +5,7 @@
 #include "models/device_type.h"
 #include "result.h"
 #include "services/connection_target.h"
-#include "services/sender_service.h"
+#include "services/delivery_options.h"
 #include "services/traffic_entry.h"
 
 #include <QString>

@@ -195,9 +195,9 @@ void TstSendCommand::refusedConnection()
     QVERIFY(!command.report().connected);
     QCOMPARE(command.report().counts.sent, 0);
     QCOMPARE(command.report().exitCode(), exit_code::connectionFailed);
-    // No reconnection is left behind.
+    // No reconnection is left behind, nor announced: the run gives up.
     QTest::qWait(200);
-    QCOMPARE(_diagnostics->lines().count(u"Scheduling reconnect..."_qs), 1);
+    QCOMPARE(_diagnostics->lines().count(u"Scheduling reconnect..."_qs), 0);
     QCOMPARE(_diagnostics->lines().filter(u"Attempting to connect"_qs).size(), 1);
 }
 

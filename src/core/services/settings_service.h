@@ -1,9 +1,9 @@
 #pragma once
 
 #include "connection_target.h"
+#include "delivery_options.h"
 #include "hl7/hl7_text.h"
 #include "hl7/message_profile.h"
-#include "sender_service.h"
 
 #include <QHash>
 #include <QObject>

@@ -193,9 +193,8 @@ void TestSenderPeers::misbehavingPeers()
     QSignalSpy resent(&sender, &SenderService::messageResent);
     QSignalSpy strays(&sender, &SenderService::strayReply);
     QList<bool> connection;
-    sender.onConnectionChanged = [&connection](bool up) {
-        connection << up;
-    };
+    QObject::connect(&sender, &SenderService::connectionChanged, &sender,
+                     [&connection](bool up) { connection << up; });
     QVERIFY(connectAndWait(sender, server.port()));
     connection.clear();
 
@@ -369,9 +368,9 @@ void TestSenderPeers::neverReadingPeerKeepsMemoryBounded()
     qint64 written = 0;
     qint64 dropped = 0;
     QObject::connect(&sender, &SenderService::messageWritten, [&written] { ++written; });
-    QObject::connect(&sender, &SenderService::messageSettled, [&dropped](const Settlement &s) {
-        dropped += s.outcome == MessageOutcome::dropped;
-    });
+    QObject::connect(
+        &sender, &SenderService::messageSettled, &sender,
+        [&dropped](const Settlement &s) { dropped += s.outcome == MessageOutcome::dropped; });
     QVERIFY(connectAndWait(sender, server.port(), waitForAck));
 
     qint64 mostUnsent = 0;
@@ -449,7 +448,7 @@ void TestSenderPeers::disconnectLetsWrittenBytesLeave()
     sender.setDeliveryOptions(options);
     qint64 sent = 0;
     qint64 notSent = 0;
-    QObject::connect(&sender, &SenderService::messageSettled, [&](const Settlement &s) {
+    QObject::connect(&sender, &SenderService::messageSettled, &sender, [&](const Settlement &s) {
         sent += s.outcome == MessageOutcome::notAwaited;
         notSent += s.outcome == MessageOutcome::notSent;
     });

@@ -373,9 +373,13 @@ void TestSenderService::readsReplyFramesFromTheStream()
     SenderService sender;
     pipeline(sender);
     QList<bool> callbacks;
-    sender.onAckReceived = [&callbacks](bool positive) {
-        callbacks << positive;
-    };
+    // Replies that decided a message: true for an acknowledgement.
+    QObject::connect(&sender, &SenderService::messageSettled, &sender,
+                     [&callbacks](const Settlement &settlement) {
+                         if (settlement.outcome == MessageOutcome::acknowledged
+                             || settlement.outcome == MessageOutcome::rejected)
+                             callbacks << (settlement.outcome == MessageOutcome::acknowledged);
+                     });
     QSignalSpy replySpy(&sender, &SenderService::messageSettled);
     QSignalSpy straySpy(&sender, &SenderService::strayReply);
     QCOMPARE(connectAndWait(sender, localHost, server.port(), tcp), true);
@@ -445,9 +449,13 @@ void TestSenderService::classifiesRepliesByAcknowledgementCode()
     options.responseTimeout = 150ms;
     sender.setDeliveryOptions(options);
     QList<bool> callbacks;
-    sender.onAckReceived = [&callbacks](bool value) {
-        callbacks << value;
-    };
+    // Replies that decided a message: true for an acknowledgement.
+    QObject::connect(&sender, &SenderService::messageSettled, &sender,
+                     [&callbacks](const Settlement &settlement) {
+                         if (settlement.outcome == MessageOutcome::acknowledged
+                             || settlement.outcome == MessageOutcome::rejected)
+                             callbacks << (settlement.outcome == MessageOutcome::acknowledged);
+                     });
     QSignalSpy replySpy(&sender, &SenderService::messageSettled);
     QCOMPARE(connectAndWait(sender, localHost, server.port(), tcp), true);
     QVERIFY(sender.sendMessage(message(QStringLiteral("M1"))));
@@ -495,9 +503,13 @@ void TestSenderService::ignoresReplyWithNothingOutstanding()
     QVERIFY(server.listen());
     SenderService sender;
     int callbacks = 0;
-    sender.onAckReceived = [&callbacks](bool) {
-        ++callbacks;
-    };
+    // Replies that decided a message: true for an acknowledgement.
+    QObject::connect(&sender, &SenderService::messageSettled, &sender,
+                     [&callbacks](const Settlement &settlement) {
+                         if (settlement.outcome == MessageOutcome::acknowledged
+                             || settlement.outcome == MessageOutcome::rejected)
+                             ++callbacks;
+                     });
     QSignalSpy replySpy(&sender, &SenderService::messageSettled);
     QSignalSpy straySpy(&sender, &SenderService::strayReply);
     QCOMPARE(connectAndWait(sender, localHost, server.port(), tcp), true);
@@ -540,9 +552,13 @@ void TestSenderService::countsNothingWithoutWaitingOrOnUdp()
     server.setResponder(MllpTestServer::replyWith("AA"));
     SenderService sender;
     int callbacks = 0;
-    sender.onAckReceived = [&callbacks](bool) {
-        ++callbacks;
-    };
+    // Replies that decided a message: true for an acknowledgement.
+    QObject::connect(&sender, &SenderService::messageSettled, &sender,
+                     [&callbacks](const Settlement &settlement) {
+                         if (settlement.outcome == MessageOutcome::acknowledged
+                             || settlement.outcome == MessageOutcome::rejected)
+                             ++callbacks;
+                     });
     QSignalSpy replySpy(&sender, &SenderService::messageSettled);
     QCOMPARE(connectAndWait(sender, localHost, protocol == tcp ? server.port() : receiver.port(),
                             protocol, waitForAck),
@@ -589,9 +605,8 @@ void TestSenderService::failedAttemptWritesItsLines()
     SenderService sender;
     sender.setReconnectDelay(1h);
     QList<bool> callbacks;
-    sender.onConnectionChanged = [&callbacks](bool connected) {
-        callbacks << connected;
-    };
+    QObject::connect(&sender, &SenderService::connectionChanged, &sender,
+                     [&callbacks](bool connected) { callbacks << connected; });
 
     std::optional<Result<>> result;
     sender.connect(targetOf(host, quint16(port), protocol),
@@ -617,9 +632,8 @@ void TestSenderService::retriesAfterTheReconnectionDelay()
     SenderService sender;
     sender.setReconnectDelay(50ms);
     QList<bool> callbacks;
-    sender.onConnectionChanged = [&callbacks](bool connected) {
-        callbacks << connected;
-    };
+    QObject::connect(&sender, &SenderService::connectionChanged, &sender,
+                     [&callbacks](bool connected) { callbacks << connected; });
 
     QCOMPARE(connectAndWait(sender, localHost, port, tcp), false);
     QCOMPARE(_lines->take(),
@@ -647,9 +661,8 @@ void TestSenderService::peerClosingDropsOutstandingAndReconnects()
     SenderService sender;
     sender.setReconnectDelay(50ms);
     QList<bool> callbacks;
-    sender.onConnectionChanged = [&callbacks](bool connected) {
-        callbacks << connected;
-    };
+    QObject::connect(&sender, &SenderService::connectionChanged, &sender,
+                     [&callbacks](bool connected) { callbacks << connected; });
     QSignalSpy replySpy(&sender, &SenderService::messageSettled);
     QCOMPARE(connectAndWait(sender, localHost, server.port(), tcp), true);
     QVERIFY(sender.sendMessage(message(QStringLiteral("M1"))));
@@ -662,7 +675,8 @@ void TestSenderService::peerClosingDropsOutstandingAndReconnects()
     QCOMPARE(_lines->take(),
              (QStringList {QStringLiteral("Socket closed by remote"),
                            QStringLiteral("Disconnection detected!"),
-                           QStringLiteral("Scheduling reconnect in 5 seconds...")}));
+                           // The delay in use, not the default.
+                           QStringLiteral("Scheduling reconnect in 0.05 seconds...")}));
     QCOMPARE(repliesOf(replySpy), QStringList {QStringLiteral("M1?")});
     QCOMPARE(settlementAt(replySpy, 0).reason, QStringLiteral("Connection lost"));
     replySpy.clear();
@@ -729,9 +743,8 @@ void TestSenderService::disconnectIsRepeatable()
 {
     SenderService sender;
     QList<bool> callbacks;
-    sender.onConnectionChanged = [&callbacks](bool connected) {
-        callbacks << connected;
-    };
+    QObject::connect(&sender, &SenderService::connectionChanged, &sender,
+                     [&callbacks](bool connected) { callbacks << connected; });
     sender.disconnect();
     sender.disconnect();
     QCOMPARE(callbacks, (QList<bool> {false, false}));

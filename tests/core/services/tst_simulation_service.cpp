@@ -488,9 +488,8 @@ void TestSimulationService::lostConnectionResumesAtTheNextTick()
     monitor.interval = 5; // 400 ms here
     QCOMPARE(connectAndWait(service, server.port()), true);
     QList<bool> connection;
-    service.sender().onConnectionChanged = [&connection](bool up) {
-        connection << up;
-    };
+    QObject::connect(&service.sender(), &SenderService::connectionChanged, &service.sender(),
+                     [&connection](bool up) { connection << up; });
 
     server.restartClock();
     service.startSimulation();
@@ -547,9 +546,8 @@ void TestSimulationService::stopIsTheOneTeardown()
     service.setPatients(buildPatients({QStringLiteral("S1111")}));
     QCOMPARE(connectAndWait(service, server.port()), true);
     QList<bool> connection;
-    service.sender().onConnectionChanged = [&connection](bool up) {
-        connection << up;
-    };
+    QObject::connect(&service.sender(), &SenderService::connectionChanged, &service.sender(),
+                     [&connection](bool up) { connection << up; });
     service.startSimulation();
     QTRY_COMPARE(server.received().size(), 4);
 

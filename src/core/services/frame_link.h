@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QtGlobal>
+
+// What delivery needs of the connection beneath it: a way to hand over frames and a measure of
+// what the system has not taken yet. DeliveryTransport implements it on a socket; a test can
+// implement it on a list.
+class FrameLink
+{
+public:
+    // How a connection ends.
+    enum class Closing {
+        keepQueue, // a lost connection or a failed attempt: reconnection follows
+        dropQueue, // delivery goes to a new target
+        graceful, // an asked-for close: written bytes get their time to leave
+    };
+
+    // When gathered frames leave.
+    enum class Flush {
+        now, // at once: one message at a time waits for nothing else
+        soon, // at once for the first write of this turn of the event loop, else at its end
+    };
+
+    virtual ~FrameLink() = default;
+
+    // Takes the frame of a message; it leaves with the next flush. ticket names the message in
+    // the report that the system took its frame; 0 for a frame of which no report is wanted (one
+    // written again).
+    virtual void writeFrame(quint64 ticket, const QByteArray &frame) = 0;
+    virtual void flush(Flush when) = 0;
+    // Bytes handed over that the system has not taken yet.
+    virtual qint64 heldBytes() const = 0;
+    // Whether frames can be handed over: false while a lost connection is being reported.
+    virtual bool isOpen() const = 0;
+};
