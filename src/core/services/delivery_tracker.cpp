@@ -249,10 +249,11 @@ void DeliveryTracker::_onReply(const QByteArray &frame)
 {
     const std::optional<Acknowledgement> reply = hl7::readAcknowledgement(frame);
     const QString named = reply ? QString::fromLatin1(reply->controlId) : QString();
-    // A reply names its message; only a reply without a name answers the oldest one.
+    // A reply names its message. One that names none can only be the answer to the one
+    // message awaiting a reply; with several it could be any of them.
     auto answered = _outstanding.end();
     if (named.isEmpty()) {
-        if (!_outstanding.empty())
+        if (_outstanding.size() == 1)
             answered = _outstanding.begin();
     } else if (const auto found = _outstandingById.constFind(named);
                found != _outstandingById.cend()) {

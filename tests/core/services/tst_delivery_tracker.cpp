@@ -206,8 +206,18 @@ void TstDeliveryTracker::repliesSettleTheMessagesTheyName_data()
         << "u";
     QTest::newRow("unknown code") << QByteArrayList {ack("ZZ", "M2")} << ".u."
                                   << "";
-    QTest::newRow("not HL7 answers the oldest") << QByteArrayList {QByteArray("HELLO")} << "u.."
-                                                << "";
+    // A reply that names no message cannot say which of several it answers.
+    QTest::newRow("empty MSA-2, several awaiting")
+        << QByteArrayList {ack("AA", ""), ack("AA", "")} << "..."
+        << "uu";
+    QTest::newRow("not HL7, several awaiting") << QByteArrayList {QByteArray("HELLO")} << "..."
+                                               << "u";
+    QTest::newRow("empty MSA-2 once two are answered")
+        << QByteArrayList {ack("AA", "M1"), ack("AE", "M3"), ack("AA", "")} << "aar"
+        << "";
+    QTest::newRow("not HL7, one awaiting")
+        << QByteArrayList {ack("AA", "M2"), ack("AA", "M3"), QByteArray("HELLO")} << "uaa"
+        << "";
 }
 
 void TstDeliveryTracker::repliesSettleTheMessagesTheyName()

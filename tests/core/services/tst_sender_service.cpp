@@ -347,9 +347,10 @@ void TestSenderService::readsReplyFramesFromTheStream_data()
         << 0;
     QTest::newRow("unknown control id credits nothing")
         << QByteArrayList {MllpTestServer::reply("AA", "M9")} << QStringList {} << 1;
-    QTest::newRow("control id, then an empty one for the oldest")
+    // With two awaiting, a reply without a control id could answer either: it credits neither.
+    QTest::newRow("control id, then an empty one")
         << QByteArrayList {MllpTestServer::reply("AR", "M3") + MllpTestServer::reply("AA", "") + m2}
-        << QStringList {QStringLiteral("M3-"), QStringLiteral("M1+"), QStringLiteral("M2+")} << 0;
+        << QStringList {QStringLiteral("M3-"), QStringLiteral("M2+")} << 1;
     QTest::newRow("bytes outside frames")
         << QByteArrayList {"noise\r\n" + m1 + "\x1c\x0d stray", "more noise"} << firstOnly << 0;
     QTest::newRow("frame interrupted by a new start")
