@@ -137,9 +137,9 @@ void SendCommand::_onConnectionChanged(bool connected)
 void SendCommand::_onWritten(quint64, bool awaitsReply)
 {
     _report.counts.addSent(awaitsReply);
-    _lastProgress = _clock.nsecsElapsed();
+    // A message that awaits a reply has made progress only once its reply comes.
     if (!awaitsReply)
-        _lastEvent = _lastProgress;
+        _lastEvent = _lastProgress = _clock.nsecsElapsed();
 }
 
 void SendCommand::_onSettled(const Settlement &settlement)
@@ -159,11 +159,12 @@ void SendCommand::_onSettled(const Settlement &settlement)
     const bool replied = settlement.outcome == MessageOutcome::acknowledged
         || settlement.outcome == MessageOutcome::rejected
         || settlement.outcome == MessageOutcome::unreadable;
+    // Only a reply is progress: a message that timed out, or failed, says the target is not
+    // answering, and the time-out of the run counts on.
     if (replied) {
         _report.latency.add(now - handedAt);
-        _lastEvent = now;
+        _lastEvent = _lastProgress = now;
     }
-    _lastProgress = now;
     if (_phase == Phase::sending)
         _checkComplete();
 }
@@ -198,18 +199,21 @@ void SendCommand::_pump()
         const qint64 now = _clock.nsecsElapsed();
         _handing = now;
         const qint64 settledBefore = _settled;
+        // Counted as handed over before it is: a write that fails inside sendMessage ends the
+        // run, which counts what was not handed over as not sent.
+        ++_issued;
         const Result<quint64> ticket = _sender->sendMessage(message);
         const bool endedAtOnce = !_handing && _settled > settledBefore;
         _handing.reset();
-        if (!ticket)
+        if (!ticket) {
+            --_issued;
             break; // the connection is gone and the run has ended
-        ++_issued;
+        }
         if (!endedAtOnce)
             _sentAt.insert(ticket.value(), now);
         if (_recorder)
             _recorder->record(ticket.value(), message, _patient->name);
         _lastEvent = now;
-        _lastProgress = now;
         if (_phase != Phase::sending)
             break;
     }

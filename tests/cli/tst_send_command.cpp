@@ -4,14 +4,18 @@
 #include "mllp_listener.h"
 #include "mllp_test_server.h"
 #include "send_command.h"
+#include "services/sender_service.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
 
 #include <cstdio>
 #include <memory>
+
+#include <sys/socket.h>
 
 namespace {
 
@@ -56,6 +60,8 @@ private Q_SLOTS:
     void responseTimeout_data();
     void responseTimeout();
     void noWaitAckLosesNothing();
+    void timedOutMessagesAreNoProgress();
+    void failedWriteCountsTheMessageOnce();
 
 private:
     // Runs the command to its end; false when it did not end in time.
@@ -272,6 +278,46 @@ void TstSendCommand::noWaitAckLosesNothing()
     QCOMPARE(command.report().counts.sent, 2000);
     QCOMPARE(command.report().exitCode(), exit_code::success);
     QTRY_COMPARE_WITH_TIMEOUT(listener.stats().messages(), 2000, 5000);
+}
+
+void TstSendCommand::timedOutMessagesAreNoProgress()
+{
+    // A peer that reads and never answers: each message times out after 10 ms, and after
+    // --timeout (100 ms here) without a reply the run gives up instead of working through all.
+    MllpTestServer peer;
+    QVERIFY(peer.listen());
+    CliOptions options = sendOptions(peer.port(), 50, 1);
+    options.timeoutSeconds = 10;
+    options.delivery.responseTimeout = std::chrono::seconds(1);
+    SendCommand command(options, TimeScale(0.01), *_console);
+    QVERIFY(runToEnd(command));
+    const SendReport &report = command.report();
+    QVERIFY(report.gaveUp);
+    QVERIFY(report.counts.timedOut > 0);
+    QVERIFY2(report.counts.timedOut < 30, qPrintable(QString::number(report.counts.timedOut)));
+    QCOMPARE(report.counts.timedOut + report.counts.unanswered + report.counts.notSent, 50);
+}
+
+void TstSendCommand::failedWriteCountsTheMessageOnce()
+{
+    // The connection breaks under the sender: the write of the eleventh message fails while it
+    // is being handed over. It is a send error, and not also a message that was never sent.
+    MllpTestServer peer;
+    QVERIFY(peer.listen());
+    peer.setResponder(MllpTestServer::replyWith("AA"));
+    SendCommand command(sendOptions(peer.port(), 50, 1), TimeScale(), *_console);
+    QObject::connect(
+        &command.sender(), &SenderService::messageWritten, &command, [&command](quint64 ticket) {
+            if (ticket == 10)
+                ::shutdown(int(command.sender().tcpSocket()->socketDescriptor()), SHUT_WR);
+        });
+    QVERIFY(runToEnd(command));
+    const DeliveryCounts &counts = command.report().counts;
+    QCOMPARE(counts.acknowledged, 10);
+    QCOMPARE(counts.sendErrors, 1);
+    QCOMPARE(counts.notSent, 39);
+    QCOMPARE(counts.acknowledged + counts.sendErrors + counts.notSent, 50);
+    QVERIFY(command.report().connectionLost);
 }
 
 QTEST_GUILESS_MAIN(TstSendCommand)
