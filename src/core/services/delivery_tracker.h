@@ -45,7 +45,7 @@ struct StrayReply
 // It writes through a FrameLink while one is attached and learns from the transport what the
 // system took, what failed and which replies came. Every message handed over ends in exactly one
 // Settlement.
-class DeliveryTracker final : public QObject
+class DeliveryTracker final : public QObject, public FrameEvents
 {
     Q_OBJECT
 
@@ -73,25 +73,21 @@ public:
     // The ticket that the next message will get.
     quint64 nextTicket() const { return _nextTicket + 1; }
 
-    // --- The transport's side
-    // A connection is open: messages are written through the link, and await replies when so
-    // asked. Queued messages go with the next resume().
-    void attach(FrameLink *link, bool awaitsReplies);
-    // The link is going. Messages written on it that await a reply can no longer be answered;
-    // queued ones wait for the next link when the options keep them and the closing allows it.
-    // In a graceful close the frames of messages that await no reply may still leave: the
-    // transport reports each later as taken or unsent.
-    void detach(const QString &reason, FrameLink::Closing closing);
-    // The system took the frame of the message.
-    void frameTaken(quint64 ticket);
-    // The frame of the message never left.
-    void frameUnsent(quint64 ticket, const QString &reason);
-    // The write of these messages' frames failed: each ends as a send error.
-    void framesFailed(const QList<quint64> &tickets, const QString &reason);
-    // Frames read from the connection, in order.
-    void repliesReceived(const QList<QByteArray> &frames);
-    // The link is open or has room again: waiting messages go, in order, as far as they may.
-    void resume();
+    // --- The transport's side (FrameEvents)
+    // Queued messages go with the next resume().
+    void attach(FrameLink *link, bool awaitsReplies) override;
+    // Messages written on the link that await a reply can no longer be answered; queued ones wait
+    // for the next link when the options keep them and the closing allows it. In a graceful close
+    // the frames of messages that await no reply may still leave: the transport reports each
+    // later as taken or unsent.
+    void detach(const QString &reason, FrameLink::Closing closing) override;
+    void frameTaken(quint64 ticket) override;
+    void frameUnsent(quint64 ticket, const QString &reason) override;
+    // Each of these messages ends as a send error.
+    void framesFailed(const QList<quint64> &tickets, const QString &reason) override;
+    void repliesReceived(const QList<QByteArray> &frames) override;
+    // Waiting messages go, in order, as far as the window and the link allow.
+    void resume() override;
 
 Q_SIGNALS:
     // The message's bytes were taken by the system: it counts as sent.

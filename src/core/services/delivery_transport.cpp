@@ -237,7 +237,9 @@ void DeliveryTransport::_openTcp()
         secure = new QSslSocket(this);
     QTcpSocket *socket = secure ? secure : new QTcpSocket(this);
     _tcpSocket = socket;
-    _handshake.clear();
+    // Made for TLS only: its certificate member wakes the TLS library, a cost plain TCP need not
+    // pay.
+    _handshake.reset();
     _heardFromPeer = false;
     _sinceHandshake.invalidate();
     QObject::connect(socket, &QTcpSocket::readyRead, this, &DeliveryTransport::_onTcpData);
@@ -259,6 +261,7 @@ void DeliveryTransport::_openTcp()
 
 void DeliveryTransport::_openTls(QSslSocket *socket)
 {
+    _handshake.emplace();
     const Result<QSslConfiguration> configuration
         = tls::clientConfiguration(_target.tls, _keyPassphrase);
     if (!configuration) {
@@ -267,8 +270,8 @@ void DeliveryTransport::_openTls(QSslSocket *socket)
         _attemptFailed(configuration.reason());
         return;
     }
-    _handshake.offeredCertificate = !configuration->localCertificate().isNull();
-    _handshake.peerName = _target.tls.serverName.isEmpty() ? _target.host : _target.tls.serverName;
+    _handshake->offeredCertificate = !configuration->localCertificate().isNull();
+    _handshake->peerName = _target.tls.serverName.isEmpty() ? _target.host : _target.tls.serverName;
     socket->setSslConfiguration(configuration.value());
     QObject::connect(socket, &QSslSocket::connected, this, [this] {
         _tcpSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -279,26 +282,26 @@ void DeliveryTransport::_openTls(QSslSocket *socket)
                      &DeliveryTransport::_onTcpBytesWritten);
     QObject::connect(socket, &QSslSocket::sslErrors, this,
                      [this, socket](const QList<QSslError> &errors) {
-                         _handshake.errors = errors;
-                         _handshake.peerCertificate = socket->peerCertificate();
+                         _handshake->errors = errors;
+                         _handshake->peerCertificate = socket->peerCertificate();
                      });
     QObject::connect(socket, &QSslSocket::alertReceived, this,
                      [this](QSsl::AlertLevel level, QSsl::AlertType type, const QString &text) {
                          if (level != QSsl::AlertLevel::Fatal)
                              return;
-                         _handshake.alertReceived = type;
-                         _handshake.alertDescription = text;
+                         _handshake->alertReceived = type;
+                         _handshake->alertDescription = text;
                      });
     QObject::connect(socket, &QSslSocket::alertSent, this,
                      [this](QSsl::AlertLevel level, QSsl::AlertType type, const QString &text) {
-                         if (level != QSsl::AlertLevel::Fatal || _handshake.alertReceived)
+                         if (level != QSsl::AlertLevel::Fatal || _handshake->alertReceived)
                              return;
-                         _handshake.alertSent = type;
-                         _handshake.alertDescription = text;
+                         _handshake->alertSent = type;
+                         _handshake->alertDescription = text;
                      });
     // Buffered: the TLS layer encrypts what is written on the next turn of the event loop in
     // any case.
-    socket->connectToHostEncrypted(_target.host, _target.port, _handshake.peerName);
+    socket->connectToHostEncrypted(_target.host, _target.port, _handshake->peerName);
 }
 
 QString DeliveryTransport::_errorReason() const
@@ -310,11 +313,11 @@ QString DeliveryTransport::_errorReason() const
     case QAbstractSocket::SslHandshakeFailedError:
     case QAbstractSocket::SslInternalError:
     case QAbstractSocket::SslInvalidUserDataError:
-        return tls::failureReason(_handshake, text);
+        return tls::failureReason(*_handshake, text);
     default:
         // A peer that ends the handshake with an alert may close the connection first.
-        return _handshake.alertReceived || !_handshake.errors.isEmpty()
-            ? tls::failureReason(_handshake, text)
+        return _handshake->alertReceived || !_handshake->errors.isEmpty()
+            ? tls::failureReason(*_handshake, text)
             : text;
     }
 }
@@ -372,8 +375,8 @@ bool DeliveryTransport::_lostInHandshake()
     if (!qobject_cast<QSslSocket *>(_tcpSocket))
         return false;
     if (!_heardFromPeer && _sinceHandshake.isValid() && _sinceHandshake.elapsed() < refusalWindowMs)
-        _handshake.peerClosed = true;
-    return _handshake.alertReceived || _handshake.peerClosed;
+        _handshake->peerClosed = true;
+    return _handshake->alertReceived || _handshake->peerClosed;
 }
 
 void DeliveryTransport::_onTcpConnected()
@@ -394,8 +397,12 @@ void DeliveryTransport::_attemptSucceeded()
     _isConnected = true;
     _isReconnecting = false;
     _attemptUnderWay = false;
-    Q_EMIT opened();
+    if (_events)
+        _events->attach(this, _target.awaitsReplies());
     Q_EMIT connectionChanged(true);
+    // Messages kept while disconnected go out now, in order.
+    if (_isConnected && _events)
+        _events->resume();
 }
 
 void DeliveryTransport::_attemptFailed(const QString &reason)
@@ -451,15 +458,16 @@ void DeliveryTransport::writeFrame(quint64 ticket, const QByteArray &frame)
 void DeliveryTransport::_writeDatagram(quint64 ticket, const QByteArray &frame)
 {
     if (_udpSocket->writeDatagram(frame, _udpTarget, _target.port) >= 0) {
-        if (ticket != 0)
-            Q_EMIT frameTaken(ticket);
+        if (ticket != 0 && _events)
+            _events->frameTaken(ticket);
         return;
     }
     const QString reason = _udpSocket->errorString();
     // A frame too large for one datagram is the message's fault, not the socket's.
     const bool tooLarge = _udpSocket->error() == QAbstractSocket::DatagramTooLargeError;
     diagnostic(QStringLiteral("Send error: ") % reason);
-    Q_EMIT framesFailed({ticket}, reason);
+    if (_events)
+        _events->framesFailed({ticket}, reason);
     if (!tooLarge)
         _handleDisconnection();
 }
@@ -503,7 +511,8 @@ void DeliveryTransport::_writeGathered()
             _entries.pop_back();
         }
         _offset = start;
-        Q_EMIT framesFailed(failed, reason);
+        if (_events)
+            _events->framesFailed(failed, reason);
         _handleDisconnection();
         return;
     }
@@ -521,15 +530,16 @@ void DeliveryTransport::_noteTaken()
     while (!_entries.empty() && _entries.front().endOffset <= _takenOffset) {
         const quint64 ticket = _entries.front().ticket;
         _entries.pop_front();
-        Q_EMIT frameTaken(ticket);
+        if (_events)
+            _events->frameTaken(ticket);
     }
 }
 
 void DeliveryTransport::_onTcpBytesWritten()
 {
     _noteTaken();
-    if (_tcpSocket)
-        Q_EMIT roomFreed();
+    if (_tcpSocket && _events)
+        _events->resume();
 }
 
 void DeliveryTransport::_onTcpData()
@@ -555,8 +565,8 @@ void DeliveryTransport::_onTcpData()
         _heardFromPeer = true;
         const QList<QByteArray> frames
             = _replyReader.feed(QByteArrayView(_readBuffer.data(), read));
-        if (!frames.isEmpty())
-            Q_EMIT repliesReceived(frames);
+        if (!frames.isEmpty() && _events)
+            _events->repliesReceived(frames);
         // A receiver may have closed the connection; what is left belongs to no message.
         if (!_isConnected || socket != _tcpSocket)
             return;
@@ -575,7 +585,7 @@ void DeliveryTransport::_onTcpEndOfStream()
     if (_lostInHandshake()) {
         // TLS 1.3 finishes the handshake on this side before the server has checked the
         // client's certificate: a refusal arrives right after it.
-        _lastFailure = tls::failureReason(_handshake, _tcpSocket->errorString());
+        _lastFailure = tls::failureReason(*_handshake, _tcpSocket->errorString());
         diagnostic(QStringLiteral("Connection failed: ") % _lastFailure);
     } else {
         _lastFailure = QStringLiteral("Socket closed by remote");
@@ -596,7 +606,7 @@ void DeliveryTransport::_onTcpError()
         return;
     }
     const bool refused = _lostInHandshake();
-    _lastFailure = refused ? tls::failureReason(_handshake, _tcpSocket->errorString())
+    _lastFailure = refused ? tls::failureReason(*_handshake, _tcpSocket->errorString())
                            : _tcpSocket->errorString();
     diagnostic((refused ? QStringLiteral("Connection failed: ") : QStringLiteral("Socket error: "))
                % _lastFailure);
@@ -647,7 +657,8 @@ void DeliveryTransport::_releaseTransport(const QString &reason, Closing closing
     _gathered.clear();
     _flushTimer.stop();
     _wroteThisTurn = false;
-    Q_EMIT releasing(reason, closing);
+    if (_events)
+        _events->detach(reason, closing);
     _closeTcp(closing == Closing::graceful);
     _closeUdpSocket();
 }
@@ -664,8 +675,14 @@ void DeliveryTransport::_closeTcp(bool graceful)
         // Bytes written but still queued leave before the socket goes, for a while at most.
         _closing.push_back(new ClosingSocket(
             socket, std::move(leaving), _offset, _options.closeGrace,
-            [this](quint64 ticket) { Q_EMIT frameTaken(ticket); },
-            [this](quint64 ticket) { Q_EMIT frameUnsent(ticket, closedText); },
+            [this](quint64 ticket) {
+                if (_events)
+                    _events->frameTaken(ticket);
+            },
+            [this](quint64 ticket) {
+                if (_events)
+                    _events->frameUnsent(ticket, closedText);
+            },
             [this](ClosingSocket *done) {
                 std::erase(_closing, done);
                 if (_closing.empty())
@@ -673,9 +690,9 @@ void DeliveryTransport::_closeTcp(bool graceful)
             },
             this));
     } else {
-        if (graceful) {
+        if (graceful && _events) {
             for (const Entry &entry : leaving)
-                Q_EMIT frameUnsent(entry.ticket, closedText);
+                _events->frameUnsent(entry.ticket, closedText);
         }
         socket->abort();
         // Possibly inside one of its own signals: destroyed once control is back in the loop.

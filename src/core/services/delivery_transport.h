@@ -18,6 +18,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QSslSocket;
@@ -27,7 +28,8 @@ class QUdpSocket;
 // Carries frames to one target: an MLLP stream over TCP, plain or inside TLS, or one frame per
 // UDP datagram. It opens the connection, retries after a failed attempt or a lost connection
 // until told to stop, closes gracefully, writes frames and reports which of them the system
-// took, and reads the reply frames. What the frames mean is the DeliveryTracker's business.
+// took, and reads the reply frames; it tells its FrameEvents (the DeliveryTracker) of each. What
+// the frames mean is the tracker's business.
 class DeliveryTransport final : public QObject, public FrameLink
 {
     Q_OBJECT
@@ -41,6 +43,8 @@ public:
     ~DeliveryTransport() override;
     Q_DISABLE_COPY_MOVE(DeliveryTransport)
 
+    // Who hears what happens to the frames; none: nobody.
+    void setEvents(FrameEvents *events) { _events = events; }
     // The close grace and the handshake time-out count from the next close and handshake.
     void setOptions(const DeliveryOptions &options) { _options = options; }
     // The passphrase of an encrypted client key, for TLS. Held in memory only, for the next
@@ -85,22 +89,8 @@ public:
     bool isOpen() const override { return _isConnected; }
 
 Q_SIGNALS:
-    // The connection is open; connectionChanged(true) follows.
-    void opened();
     // Whenever the connection state is reported; also by every disconnect().
     void connectionChanged(bool connected);
-    // The connection is about to go, for the given reason; the frames written on it that the
-    // system has taken have been reported.
-    void releasing(const QString &reason, FrameLink::Closing closing);
-    void frameTaken(quint64 ticket);
-    // After a graceful close: the message's frame did not leave before the socket was closed.
-    void frameUnsent(quint64 ticket, const QString &reason);
-    // A write failed: these messages' frames did not leave. A lost connection follows, except
-    // for a datagram too large, which is the message's own fault.
-    void framesFailed(const QList<quint64> &tickets, const QString &reason);
-    void repliesReceived(const QList<QByteArray> &frames);
-    // The system took written bytes: there may be room for more.
-    void roomFreed();
     // The closes of disconnect() have ended.
     void closed();
 
@@ -141,6 +131,7 @@ private:
     void _closeTcp(bool graceful);
     void _closeUdpSocket();
 
+    FrameEvents *_events = nullptr;
     DeliveryOptions _options;
     ConnectionTarget _target;
     QTcpSocket *_tcpSocket = nullptr;
@@ -163,7 +154,7 @@ private:
     QByteArray _readBuffer;
     QTimer _reconnectTimer;
     QTimer _handshakeTimer;
-    tls::HandshakeTrouble _handshake;
+    std::optional<tls::HandshakeTrouble> _handshake; // of a TLS connection
     QElapsedTimer _sinceHandshake; // invalid until this connection's TLS handshake ended
     bool _heardFromPeer = false; // bytes came on this connection
     QByteArray _keyPassphrase;

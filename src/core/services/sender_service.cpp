@@ -36,28 +36,9 @@ Result<QByteArray> encodeLatin1(const QString &text)
 SenderService::SenderService(QObject *parent)
     : QObject(parent), _transport(new DeliveryTransport(this)), _tracker(new DeliveryTracker(this))
 {
-    // The transport reports what happens to the frames; the tracker decides what it means for
-    // the messages.
-    QObject::connect(_transport, &DeliveryTransport::opened, _tracker, [this] {
-        _tracker->attach(_transport, _transport->target().awaitsReplies());
-    });
+    _transport->setEvents(_tracker);
     QObject::connect(_transport, &DeliveryTransport::connectionChanged, this,
-                     [this](bool connected) {
-                         Q_EMIT connectionChanged(connected);
-                         // Messages kept while disconnected go out now, in order.
-                         if (connected && _transport->isConnected())
-                             _tracker->resume();
-                     });
-    QObject::connect(_transport, &DeliveryTransport::releasing, _tracker, &DeliveryTracker::detach);
-    QObject::connect(_transport, &DeliveryTransport::frameTaken, _tracker,
-                     &DeliveryTracker::frameTaken);
-    QObject::connect(_transport, &DeliveryTransport::frameUnsent, _tracker,
-                     &DeliveryTracker::frameUnsent);
-    QObject::connect(_transport, &DeliveryTransport::framesFailed, _tracker,
-                     &DeliveryTracker::framesFailed);
-    QObject::connect(_transport, &DeliveryTransport::repliesReceived, _tracker,
-                     &DeliveryTracker::repliesReceived);
-    QObject::connect(_transport, &DeliveryTransport::roomFreed, _tracker, &DeliveryTracker::resume);
+                     &SenderService::connectionChanged);
     QObject::connect(_transport, &DeliveryTransport::closed, this, &SenderService::closed);
 
     QObject::connect(_tracker, &DeliveryTracker::messageWritten, this,
@@ -73,6 +54,7 @@ SenderService::SenderService(QObject *parent)
 // Quiet on purpose: the receivers of the signals may be gone already.
 SenderService::~SenderService()
 {
+    _transport->setEvents(nullptr);
     QObject::disconnect(_transport, nullptr, nullptr, nullptr);
     QObject::disconnect(_tracker, nullptr, nullptr, nullptr);
 }
