@@ -187,6 +187,26 @@ void SendCommand::_pump()
         return;
     _pumping = true;
     int built = 0;
+    for (;;) {
+        _handOver(built);
+        if (_phase != Phase::sending)
+            break;
+        // The next message is built while this one's reply is on its way, not after it came.
+        if (_issued < _report.count && !_nextMessage)
+            _nextMessage = generateHL7Message(*_device, *_patient, _messages);
+        // By now the reply may be here: read it at once rather than after a turn of the event
+        // loop, and go on while replies keep coming in time.
+        if (!_awaits || built >= batchSize || _issued >= _report.count || !_sender->readReplies())
+            break;
+    }
+    _pumping = false;
+    if (_phase != Phase::sending)
+        return;
+    _checkComplete();
+}
+
+void SendCommand::_handOver(int &built)
+{
     while (_issued < _report.count && _sender->isReady()) {
         if (built == batchSize) {
             _queuePump();
@@ -217,13 +237,6 @@ void SendCommand::_pump()
         if (_phase != Phase::sending)
             break;
     }
-    _pumping = false;
-    if (_phase != Phase::sending)
-        return;
-    // The next message is built while this one's reply is on its way, not after it came.
-    if (_issued < _report.count && !_nextMessage)
-        _nextMessage = generateHL7Message(*_device, *_patient, _messages);
-    _checkComplete();
 }
 
 void SendCommand::_checkComplete()

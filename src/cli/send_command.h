@@ -60,6 +60,8 @@ private:
     void _onWritten(quint64 ticket, bool awaitsReply);
     void _onSettled(const Settlement &settlement);
     void _pump();
+    // Hands messages to the sender while it is ready, at most batchSize in one turn in all.
+    void _handOver(int &built);
     void _queuePump();
     void _checkComplete();
     void _finish();

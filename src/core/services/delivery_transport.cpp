@@ -544,10 +544,24 @@ void DeliveryTransport::_onTcpBytesWritten()
 
 void DeliveryTransport::_onTcpData()
 {
+    _readAvailable();
+}
+
+bool DeliveryTransport::readPending()
+{
+    // Within a TLS socket bytes may wait that only the event loop decrypts: nothing to gain.
+    if (!_isConnected || !_tcpSocket || _handshake)
+        return false;
+    return _readAvailable();
+}
+
+bool DeliveryTransport::_readAvailable()
+{
     // One read of what is there, not readAll(), which reads again until the system has nothing:
     // a second system call for every reply.
     static constexpr qint64 chunk = 64 * 1024;
     QTcpSocket *socket = _tcpSocket;
+    bool came = false;
     for (;;) {
         if (_readBuffer.size() < chunk)
             _readBuffer.resize(chunk);
@@ -556,12 +570,13 @@ void DeliveryTransport::_onTcpData()
             // An unbuffered socket learns of the peer's close, or of a reset, only here, and
             // says nothing of it itself.
             _onTcpError();
-            return;
+            return came;
         }
         if (!_isConnected || socket != _tcpSocket)
-            return;
+            return came;
         if (read == 0)
             break;
+        came = true;
         _heardFromPeer = true;
         const QList<QByteArray> frames
             = _replyReader.feed(QByteArrayView(_readBuffer.data(), read));
@@ -569,10 +584,11 @@ void DeliveryTransport::_onTcpData()
             _events->repliesReceived(frames);
         // A receiver may have closed the connection; what is left belongs to no message.
         if (!_isConnected || socket != _tcpSocket)
-            return;
+            return came;
         if (read < chunk)
             break;
     }
+    return came;
 }
 
 void DeliveryTransport::_onTcpEndOfStream()

@@ -70,6 +70,8 @@ public:
     // connect() fails with "Connection attempt abandoned"). Failed attempts and lost
     // connections are retried every reconnectDelay() until disconnect().
     void connect(const ConnectionTarget &target, ConnectDone done = {});
+    // Reads what the connection holds now, as its readyRead would; whether any bytes came.
+    bool readPending();
     // Closes everything and ends automatic reconnection. Written bytes get the close grace to
     // leave, and the peer's last replies are read, so that closing does not reset the connection
     // and cost the peer what it had not read yet; closed() says when that has ended.
@@ -122,6 +124,8 @@ private:
     bool _lostInHandshake();
     void _onTcpConnected();
     void _onTcpData();
+    // Reads what the socket holds; whether any bytes came.
+    bool _readAvailable();
     void _onTcpBytesWritten();
     void _onTcpEndOfStream();
     void _onTcpError();

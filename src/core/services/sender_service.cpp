@@ -9,26 +9,37 @@ namespace {
 
 const QString notConnectedText = QStringLiteral("Not connected");
 
-QString wrapMllp(const QString &message)
+// The message in its MLLP frame, in the message's character set. ISO-8859-1 refuses what it
+// cannot represent; QString::toLatin1 would write '?' instead.
+Result<QByteArray> frameOf(const DeviceMessage &message)
 {
-    return QChar(mllp::startBlock) % message % QChar(mllp::endBlock) % QChar(mllp::carriageReturn);
-}
-
-// ISO-8859-1 that refuses what it cannot represent; QString::toLatin1 would write '?' instead.
-Result<QByteArray> encodeLatin1(const QString &text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i).unicode() <= 0xFF)
-            continue;
-        char32_t codePoint = text.at(i).unicode();
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            codePoint = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
-        return Result<QByteArray>::failure(
-            QStringLiteral("Cannot encode character U+")
-            % QString::number(codePoint, 16).toUpper().rightJustified(4, u'0')
-            % QStringLiteral(" as ISO-8859-1 (choose UTF-8 to send it)"));
+    const QString &text = message.text;
+    QByteArray payload;
+    if (message.characterSet == CharacterSet::utf8) {
+        payload = text.toUtf8();
+    } else if (QtPrivate::isLatin1(text)) {
+        payload = text.toLatin1();
+    } else {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text.at(i).unicode() <= 0xFF)
+                continue;
+            char32_t codePoint = text.at(i).unicode();
+            if (text.at(i).isHighSurrogate() && i + 1 < text.size()
+                && text.at(i + 1).isLowSurrogate())
+                codePoint = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            return Result<QByteArray>::failure(
+                QStringLiteral("Cannot encode character U+")
+                % QString::number(codePoint, 16).toUpper().rightJustified(4, u'0')
+                % QStringLiteral(" as ISO-8859-1 (choose UTF-8 to send it)"));
+        }
     }
-    return text.toLatin1();
+    QByteArray frame;
+    frame.reserve(payload.size() + 3);
+    frame.append(mllp::startBlock)
+        .append(payload)
+        .append(mllp::endBlock)
+        .append(mllp::carriageReturn);
+    return frame;
 }
 
 } // namespace
@@ -151,6 +162,11 @@ void SenderService::connect(const ConnectionTarget &target, ConnectDone done)
     _transport->connect(target, std::move(done));
 }
 
+bool SenderService::readReplies()
+{
+    return _transport->readPending();
+}
+
 void SenderService::disconnect()
 {
     _transport->disconnect();
@@ -184,9 +200,7 @@ Result<quint64> SenderService::sendMessage(const DeviceMessage &message)
     if (!_transport->isConnected() && !keep)
         return Result<quint64>::failure(notConnectedText);
 
-    Result<QByteArray> frame = message.characterSet == CharacterSet::utf8
-        ? Result<QByteArray>(wrapMllp(message.text).toUtf8())
-        : encodeLatin1(wrapMllp(message.text));
+    Result<QByteArray> frame = frameOf(message);
     if (!frame) {
         // The message's own fault: the connection stays.
         qCInfo(lcSender).noquote() << QStringLiteral("Send error: ") + frame.reason();

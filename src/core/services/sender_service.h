@@ -80,6 +80,10 @@ public:
     // that cannot be encoded, or a full queue). Fails, taking nothing, when there is no
     // connection and messages are not queued while disconnected.
     Result<quint64> sendMessage(const DeviceMessage &message);
+    // Reads the replies that have come, without waiting for the event loop to report them: a
+    // sender that has just finished other work may find the reply it waits for. Whether any
+    // bytes came.
+    bool readReplies();
     // Closes everything and ends automatic reconnection. Written bytes get closeGrace to leave,
     // and the peer's last replies are read, so that closing does not reset the connection and
     // cost the peer what it had not read yet; closed() says when that has ended. Messages
