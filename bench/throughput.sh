@@ -1,53 +1,67 @@
 #!/usr/bin/env bash
-# Messages per second of `tessaly-cli send` against `tessaly-listen` on loopback, next to a bare
-# reference client (reference_client.cpp) and to python-hl7 (python_hl7_client.py) in the same
-# run, with window 1 (one message, then its acknowledgement) and window 0 (no waiting). Each
-# round runs the three clients back to back, so that they meet the same load of the machine;
-# each round's ratios are taken and the median over the rounds is reported. Goals: window 1
-# >= 95 % of the reference's round trips per second, window 0 >= 4 times python-hl7's messages
-# per second. Without python3-hl7 its column is left out and the others are still measured.
-# Not pinned by default, as the goals are meant. PIN=1 (with taskset and two or more CPUs) puts
-# the listener on CPU 0 and the clients on CPU 1: on a busy machine a round trip otherwise
-# measures mostly where the scheduler happened to wake each process.
-# Beside them, tessaly-cli send --tls against tessaly-listen --tls (a CA and a server certificate
-# made for the run with openssl), reported as rates and as the ratio TLS/TCP of each round: the
-# price of encryption. Without the openssl command those rows are left out.
+# Messages per second on loopback, each program side by side with a yardstick in the same run:
+#   senders   tessaly-cli send, the bare reference client (reference_client.cpp) and python-hl7
+#             (python_hl7_client.py), all against the bare C ack-server (reference_server.cpp),
+#             with window 1 (one message, then its reply) and window 0 (no waiting);
+#   receiver  tessaly-listen against the C ack-server, both answering the reference client;
+#   TLS       tessaly-cli send --tls against tessaly-listen --tls beside the same over plain TCP
+#             (a CA and a server certificate made for the run with openssl).
+# Each round runs every column back to back, so that they meet the same load of the machine;
+# each round's ratios are taken and the median over the rounds is reported.
+# Goals: tessaly-cli at window 1 >= 0.95 of the reference client and >= 1.05 of python-hl7; at
+# window 0 >= 4 times python-hl7; tessaly-listen at window 0 >= 0.3 of the C ack-server.
+# BASE=<revision> adds the tessaly-cli and tessaly-listen of that revision to every round, so
+# that before and after are measured in one run. Without python3-hl7 or openssl their columns
+# are left out and the others are still measured. PIN=1 (with taskset and two or more CPUs) puts
+# the servers on CPU 0 and the clients on CPU 1.
 # A benchmark, not a test: it prints figures and exits 0 whenever it could measure.
 #   bench/throughput.sh [ROUNDS]      (default 9; COUNT1 and COUNT0 set the message counts,
 #                                      COUNTPY1 and COUNTPY0 those of python-hl7)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 rounds="${1:-9}"
-count1="${COUNT1:-10000}"
+count1="${COUNT1:-20000}"
 count0="${COUNT0:-200000}"
 # Rates are per second, so python-hl7 may send fewer where it is slow, to keep a round short.
-countpy1="${COUNTPY1:-10000}"
+countpy1="${COUNTPY1:-20000}"
 countpy0="${COUNTPY0:-100000}"
+base="${BASE:-}"
 build="$root/build-bench"
+jobs="$(nproc 2>/dev/null || echo 2)"
+
+work="$(mktemp -d)"
+server_pids=()
+cleanup() {
+    local pid
+    for pid in "${server_pids[@]}"; do kill -TERM "$pid" 2>/dev/null || true; done
+    if [ -n "$base" ]; then git -C "$root" worktree remove --force "$work/base" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTESSALY_BUILD_UI=OFF \
     -DTESSALY_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" --parallel "$(nproc 2>/dev/null || echo 2)" \
-    --target tessaly-cli tessaly-listen >/dev/null
-"${CXX:-c++}" -O2 -std=c++20 -Wall -Wextra -o "$build/reference_client" \
-    "$root/bench/reference_client.cpp"
+cmake --build "$build" --parallel "$jobs" --target tessaly-cli tessaly-listen >/dev/null
+for tool in reference_client reference_server; do
+    "${CXX:-c++}" -O2 -std=c++20 -Wall -Wextra -o "$build/$tool" "$root/bench/$tool.cpp"
+done
 cli="$build/src/cli/tessaly-cli"
 listen="$build/src/listener/tessaly-listen"
+if [ -n "$base" ]; then
+    git -C "$root" worktree add --detach "$work/base" "$base" >/dev/null 2>&1
+    cmake -S "$work/base" -B "$work/base-build" -DCMAKE_BUILD_TYPE=Release \
+        -DTESSALY_BUILD_UI=OFF -DTESSALY_BUILD_BENCH=OFF >/dev/null
+    cmake --build "$work/base-build" --parallel "$jobs" --target tessaly-cli tessaly-listen \
+        >/dev/null
+    base_cli="$work/base-build/src/cli/tessaly-cli"
+    base_listen="$work/base-build/src/listener/tessaly-listen"
+fi
 python=/usr/bin/python3
 have_python=1
 if ! "$python" -c 'import hl7.client, hl7.mllp' 2>/dev/null; then
     have_python=0
     echo "python3-hl7 is not installed (no module hl7 for $python): its column is left out"
 fi
-
-work="$(mktemp -d)"
-listener_pids=()
-cleanup() {
-    local pid
-    for pid in "${listener_pids[@]}"; do kill -TERM "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 # A CA and a server certificate for 127.0.0.1, for this run only.
 tls="$work/tls"
@@ -72,128 +86,122 @@ elif ! (make_certificates) >"$work/openssl.log" 2>&1; then
     exit 1
 fi
 
-listener_cpu=()
+server_cpu=()
 client_cpu=()
 if [ "${PIN:-0}" != 0 ] && command -v taskset >/dev/null && [ "$(nproc)" -ge 2 ]; then
-    listener_cpu=(taskset -c 0)
+    server_cpu=(taskset -c 0)
     client_cpu=(taskset -c 1)
 fi
-# start_listener NAME [OPTIONS]: tessaly-listen in the background, its output in NAME.out; sets
-# listener_port to the port it reports.
-start_listener() {
+# Starts a server that prints "Listening on 127.0.0.1:<port>..." and sets server_port.
+start_server() {
     local name="$1"
     shift
-    "${listener_cpu[@]}" "$listen" --port 0 "$@" >"$work/$name.out" 2>&1 &
-    listener_pids+=($!)
-    listener_port=""
+    "${server_cpu[@]}" "$@" >"$work/$name.out" 2>&1 &
+    server_pids+=($!)
+    server_port=""
     for _ in $(seq 50); do
-        listener_port="$(sed -n 's/^Listening on 127\.0\.0\.1:\([0-9]*\) (TCP\( + TLS\)\{0,1\})$/\1/p' \
-            "$work/$name.out")"
-        [ -n "$listener_port" ] && return 0
+        server_port="$(sed -n 's/^Listening on 127\.0\.0\.1:\([0-9]*\).*$/\1/p' "$work/$name.out")"
+        [ -n "$server_port" ] && return 0
         sleep 0.1
     done
-    echo "throughput.sh: the listener ($name) did not start:" >&2
+    echo "throughput.sh: $name did not start:" >&2
     cat "$work/$name.out" >&2
     exit 1
 }
-start_listener listener
-port="$listener_port"
+start_server ack-server "$build/reference_server" 0
+ack_port="$server_port"
+start_server listener "$listen" --port 0
+listen_port="$server_port"
+if [ -n "$base" ]; then
+    start_server base-listener "$base_listen" --port 0
+    base_listen_port="$server_port"
+fi
 if [ "$have_tls" = 1 ]; then
-    start_listener tls-listener --tls --cert "$tls/server.pem" --key "$tls/server.key"
-    tls_port="$listener_port"
+    start_server tls-listener "$listen" --port 0 --tls --cert "$tls/server.pem" \
+        --key "$tls/server.key"
+    tls_port="$server_port"
 fi
 
-reference() { "${client_cpu[@]}" "$build/reference_client" 127.0.0.1 "$port" "$1" "$2" | awk '{print $3}'; }
-tessaly() {
-    "${client_cpu[@]}" "$cli" send --target "127.0.0.1:$port" --count "$1" --window "$2" --json 2>/dev/null |
-        sed -n 's/.*"messagesPerSecond":\([0-9.]*\).*/\1/p'
-}
-tessaly_tls() {
-    "${client_cpu[@]}" "$cli" send --target "127.0.0.1:$tls_port" --tls --ca "$tls/ca.pem" \
-        --count "$1" --window "$2" --json 2>/dev/null |
-        sed -n 's/.*"messagesPerSecond":\([0-9.]*\).*/\1/p'
+reference() { "${client_cpu[@]}" "$build/reference_client" 127.0.0.1 "$1" "$2" "$3" | awk '{print $3}'; }
+sender() {
+    local program="$1" port="$2"
+    shift 2
+    "${client_cpu[@]}" "$program" send --target "127.0.0.1:$port" --count "$1" --window "$2" \
+        "${@:3}" --json 2>/dev/null | sed -n 's/.*"messagesPerSecond":\([0-9.]*\).*/\1/p'
 }
 python_hl7() {
-    "${client_cpu[@]}" "$python" "$root/bench/python_hl7_client.py" 127.0.0.1 "$port" "$1" "$2" |
+    "${client_cpu[@]}" "$python" "$root/bench/python_hl7_client.py" 127.0.0.1 "$ack_port" "$1" "$2" |
         awk '{print $3}'
 }
 median() { sort -g | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
+# Appends a to file, and a/b to file.ratio.
+keep() { echo "$2" >>"$work/$1"; [ -n "${3:-}" ] && awk -v a="$2" -v b="$3" 'BEGIN {print a / b}' >>"$work/$1.ratio"; true; }
 
 for _ in $(seq "$rounds"); do
     for window in 1 0; do
-        count="$count1"
-        countpy="$countpy1"
-        if [ "$window" = 0 ]; then
-            count="$count0"
-            countpy="$countpy0"
-        fi
-        r="$(reference "$count" "$window")"
-        c="$(tessaly "$count" "$window")"
-        echo "$r" >>"$work/ref$window"
-        echo "$c" >>"$work/cli$window"
-        awk -v r="$r" -v c="$c" 'BEGIN {print 100 * c / r}' >>"$work/ratio$window"
-        if [ "$have_tls" = 1 ]; then
-            t="$(tessaly_tls "$count" "$window")"
-            echo "$t" >>"$work/tls$window"
-            awk -v t="$t" -v c="$c" 'BEGIN {print 100 * t / c}' >>"$work/tlsratio$window"
-        fi
+        count="$count1" countpy="$countpy1"
+        if [ "$window" = 0 ]; then count="$count0" countpy="$countpy0"; fi
+        r="$(reference "$ack_port" "$count" "$window")"
+        c="$(sender "$cli" "$ack_port" "$count" "$window")"
+        keep "ref$window" "$r"
+        keep "cli$window" "$c" "$r"
+        if [ -n "$base" ]; then keep "basecli$window" "$(sender "$base_cli" "$ack_port" "$count" "$window")" "$r"; fi
+        if [ "$have_python" = 1 ]; then keep "py$window" "$(python_hl7 "$countpy" "$window")"; fi
         if [ "$have_python" = 1 ]; then
-            p="$(python_hl7 "$countpy" "$window")"
-            echo "$p" >>"$work/py$window"
-            awk -v p="$p" -v c="$c" 'BEGIN {print c / p}' >>"$work/factor$window"
+            awk -v c="$c" -v p="$(tail -n 1 "$work/py$window")" 'BEGIN {print c / p}' >>"$work/clipy$window"
+            if [ -n "$base" ]; then
+                awk -v c="$(tail -n 1 "$work/basecli$window")" -v p="$(tail -n 1 "$work/py$window")" \
+                    'BEGIN {print c / p}' >>"$work/baseclipy$window"
+            fi
+        fi
+        # The receivers, answering the same client.
+        l="$(reference "$listen_port" "$count" "$window")"
+        keep "listen$window" "$l" "$r"
+        if [ -n "$base" ]; then keep "baselisten$window" "$(reference "$base_listen_port" "$count" "$window")" "$r"; fi
+        if [ "$have_tls" = 1 ]; then
+            t="$(sender "$cli" "$tls_port" "$count" "$window" --tls --ca "$tls/ca.pem")"
+            p="$(sender "$cli" "$listen_port" "$count" "$window")"
+            keep "tls$window" "$t" "$p"
         fi
     done
 done
 
-# report WINDOW GOAL_PERCENT GOAL_FACTOR: an empty goal is printed without a verdict.
-report() {
-    local window="$1" percent_goal="$2" factor_goal="$3" name ref cli ratio py="" factor=""
-    name="window $window"
-    ref="$(median <"$work/ref$window")"
-    cli="$(median <"$work/cli$window")"
-    ratio="$(median <"$work/ratio$window")"
-    if [ "$have_python" = 1 ]; then
-        py="$(median <"$work/py$window")"
-        factor="$(median <"$work/factor$window")"
-    fi
-    awk -v n="$name" -v r="$ref" -v c="$cli" -v p="$py" 'BEGIN {
-        printf "%-9s reference %9.0f msg/s   tessaly-cli %9.0f msg/s", n, r, c
-        if (p != "") printf "   python-hl7 %9.0f msg/s", p
-        printf "\n"
-    }'
-    awk -v q="$ratio" -v g="$percent_goal" 'BEGIN {
-        printf "          tessaly/reference  %5.1f %%", q
-        if (g != "") printf "  (goal %d %%: %s)", g, (q >= g ? "met" : "NOT met")
-        printf "\n"
-    }'
-    echo "          ratios per round: $(sort -g "$work/ratio$window" | awk '{printf "%.0f ", $1}')"
-    if [ "$have_python" = 1 ]; then
-        awk -v f="$factor" -v g="$factor_goal" 'BEGIN {
-            printf "          tessaly/python-hl7 %5.1fx", f
-            if (g != "") printf "   (goal %gx: %s)", g, (f >= g ? "met" : "NOT met")
-            printf "\n"
-        }'
-        echo "          ratios per round: $(sort -g "$work/factor$window" | awk '{printf "%.1fx ", $1}')"
-    elif [ -n "$factor_goal" ]; then
-        echo "          tessaly/python-hl7  (goal ${factor_goal}x: not measured, python3-hl7 missing)"
-    fi
-    if [ "$have_tls" = 1 ]; then
-        awk -v t="$(median <"$work/tls$window")" -v q="$(median <"$work/tlsratio$window")" 'BEGIN {
-            printf "          tessaly-cli --tls %9.0f msg/s   TLS/TCP %5.1f %%\n", t, q
-        }'
-        echo "          ratios per round: $(sort -g "$work/tlsratio$window" | awk '{printf "%.0f ", $1}')"
-    fi
-}
+rate() { printf "%9.0f msg/s" "$(median <"$work/$1")"; }
+ratio() { median <"$work/$1"; }
+spread() { sort -g "$work/$1" | awk '{printf "%.2f ", $1}'; }
+goal() { awk -v q="$1" -v g="$2" 'BEGIN {printf "%.2f (goal %s: %s)", q, g, (q >= g ? "met" : "NOT met")}'; }
+
 pinned="not pinned"
-[ ${#client_cpu[@]} -gt 0 ] && pinned="listener on CPU 0, clients on CPU 1"
+[ ${#client_cpu[@]} -gt 0 ] && pinned="servers on CPU 0, clients on CPU 1"
 echo "Loopback, $rounds rounds ($pinned); window 1: $count1 messages, window 0: $count0;"
-if [ "$have_python" = 1 ]; then
-    echo "python-hl7: window 1: $countpy1 messages, window 0: $countpy0 (rates per second, so"
-    echo "the counts may differ);"
-fi
-if [ "$have_tls" = 1 ]; then
-    echo "TLS: tessaly-cli send --tls against tessaly-listen --tls, the same counts;"
-fi
-echo "medians of the rates and of the per-round ratios"
-report 1 95 ""
-report 0 "" 4
+[ "$have_python" = 1 ] && echo "python-hl7: window 1: $countpy1 messages, window 0: $countpy0 (rates per second);"
+[ -n "$base" ] && echo "before: tessaly-cli and tessaly-listen of $(git -C "$root" rev-parse --short "$base");"
+echo "medians of the rates and of the per-round ratios, then each round's ratio"
+for window in 1 0; do
+    echo
+    echo "window $window"
+    echo "  C ack-server answering:  reference client $(rate "ref$window")   tessaly-cli $(rate "cli$window")"
+    [ -n "$base" ] && echo "                           tessaly-cli before $(rate "basecli$window")"
+    [ "$have_python" = 1 ] && echo "                           python-hl7 $(rate "py$window")"
+    if [ "$window" = 1 ]; then
+        echo "  tessaly-cli / reference client   $(goal "$(ratio cli1.ratio)" 0.95)   rounds: $(spread cli1.ratio)"
+        [ -n "$base" ] && echo "    before                         $(ratio basecli1.ratio)   rounds: $(spread basecli1.ratio)"
+        [ "$have_python" = 1 ] && echo "  tessaly-cli / python-hl7       $(goal "$(ratio clipy1)" 1.05)   rounds: $(spread clipy1)"
+        [ "$have_python" = 1 ] && [ -n "$base" ] && echo "    before                         $(ratio baseclipy1)   rounds: $(spread baseclipy1)"
+    else
+        echo "  tessaly-cli / reference client   $(ratio cli0.ratio)   rounds: $(spread cli0.ratio)"
+        [ -n "$base" ] && echo "    before                         $(ratio basecli0.ratio)   rounds: $(spread basecli0.ratio)"
+        [ "$have_python" = 1 ] && echo "  tessaly-cli / python-hl7       $(goal "$(ratio clipy0)" 4)   rounds: $(spread clipy0)"
+        [ "$have_python" = 1 ] && [ -n "$base" ] && echo "    before                         $(ratio baseclipy0)   rounds: $(spread baseclipy0)"
+    fi
+    echo "  reference client answered by tessaly-listen $(rate "listen$window")"
+    if [ "$window" = 0 ]; then
+        echo "  tessaly-listen / C ack-server    $(goal "$(ratio listen0.ratio)" 0.3)   rounds: $(spread listen0.ratio)"
+    else
+        echo "  tessaly-listen / C ack-server    $(ratio listen1.ratio)   rounds: $(spread listen1.ratio)"
+    fi
+    [ -n "$base" ] && echo "    before                         $(ratio "baselisten$window.ratio")   rounds: $(spread "baselisten$window.ratio")"
+    if [ "$have_tls" = 1 ]; then
+        echo "  tessaly-cli --tls against tessaly-listen --tls $(rate "tls$window"), TLS/TCP $(ratio "tls$window.ratio")   rounds: $(spread "tls$window.ratio")"
+    fi
+done
