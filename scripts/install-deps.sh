@@ -16,11 +16,12 @@ for arg in "$@"; do
 done
 
 # python3 writes the man pages from the programs' --help; build-essential brings dpkg-dev,
-# whose dpkg-shlibdeps finds the package's library dependencies. The openssl command makes the
-# certificates of the TLS tests and benchmark at run time.
+# whose dpkg-shlibdeps finds the package's library dependencies; qt6-l10n-tools brings lrelease,
+# which compiles the translation catalogues. The openssl command makes the certificates of the
+# TLS tests and benchmark at run time.
 packages=(
     build-essential cmake pkg-config python3
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libgl-dev
     nlohmann-json3-dev
     fonts-noto-color-emoji fonts-dejavu-core
 )

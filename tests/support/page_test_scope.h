@@ -9,9 +9,9 @@
 
 #include <memory>
 
-// What the shell provides to every page, for a page test without the shell: an installed string
-// table and a preferences store of its own in a temporary directory. Call freshStore() in init()
-// for an empty store per test function.
+// What the shell provides to every page, for a page test without the shell: installed
+// localizations and a preferences store of its own in a temporary directory. Call freshStore() in
+// init() for an empty store per test function.
 class PageTestScope
 {
 public:

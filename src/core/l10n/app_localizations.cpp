@@ -1,9 +1,11 @@
 #include "app_localizations.h"
 
-#include <QHash>
+#include <QTranslator>
 #include <QtGlobal>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <string_view>
 
 using namespace Qt::StringLiterals;
@@ -38,21 +40,22 @@ constexpr Replacement deprecatedLanguageCodes[] = {
 };
 static_assert(std::ranges::is_sorted(deprecatedLanguageCodes, {}, &Replacement::deprecated));
 
-// Column code -> (key -> text), so that a lookup does not walk the ordered table.
-using Index = QHash<QString, QHash<QString, QString>>;
-
-const Index &index()
+// Each catalogue is read on first use and kept for the life of the program, so that instances
+// of one language (a switch back and forth, the settings' list of language names) share it.
+const QTranslator *catalogue(const QString &code)
 {
-    static const Index built = [] {
-        Index result;
-        for (const auto &[code, column] : AppLocalizations::localizedValues()) {
-            QHash<QString, QString> &texts = result[code];
-            for (const auto &[key, text] : column)
-                texts.insert(key, text);
-        }
-        return result;
-    }();
-    return built;
+    static std::map<QString, std::unique_ptr<QTranslator>> loaded;
+    if (!AppLocalizations::languageCodes().contains(code))
+        return nullptr;
+    std::unique_ptr<QTranslator> &translator = loaded[code];
+    if (!translator) {
+        translator = std::make_unique<QTranslator>();
+        const QString path = AppLocalizations::cataloguePath(code);
+        if (!translator->load(path))
+            qFatal("AppLocalizations: the catalogue %s is missing from the program",
+                   qPrintable(path));
+    }
+    return translator.get();
 }
 
 const AppLocalizations *currentInstance = nullptr;
@@ -60,19 +63,26 @@ const AppLocalizations *currentInstance = nullptr;
 } // namespace
 
 AppLocalizations::AppLocalizations(const QString &languageCode, const QString &countryCode)
-    : _languageCode(canonicalLanguageCode(languageCode)), _countryCode(countryCode)
+    : _languageCode(canonicalLanguageCode(languageCode)), _countryCode(countryCode),
+      _catalogue(catalogue(_languageCode))
 { }
+
+QString AppLocalizations::translate(const char *key) const
+{
+    if (!key)
+        return {};
+    if (_catalogue) {
+        const QString text = _catalogue->translate(nullptr, key);
+        if (!text.isEmpty())
+            return text;
+    }
+    const QString english = catalogue(u"en"_s)->translate(nullptr, key);
+    return english.isEmpty() ? QString::fromUtf8(key) : english;
+}
 
 QString AppLocalizations::translate(const QString &key) const
 {
-    const Index &columns = index();
-    const auto column = columns.constFind(_languageCode);
-    if (column != columns.constEnd()) {
-        const auto text = column->constFind(key);
-        if (text != column->constEnd())
-            return *text;
-    }
-    return columns.value(u"en"_s).value(key, key);
+    return translate(key.toUtf8().constData());
 }
 
 QString AppLocalizations::languageCode() const
@@ -96,11 +106,20 @@ QString AppLocalizations::canonicalLanguageCode(const QString &code)
     return code;
 }
 
-const AppLocalizations &AppLocalizations::of(const QObject *context)
+const QStringList &AppLocalizations::languageCodes()
 {
-    // The shell installs one instance for the whole window, so the place being drawn does not
-    // narrow the choice.
-    Q_UNUSED(context);
+    static const QStringList codes = {u"en"_s, u"tr"_s, u"de"_s, u"it"_s, u"fr"_s, u"es"_s, u"pt"_s,
+                                      u"et"_s, u"pl"_s, u"sv"_s, u"ro"_s, u"fi"_s, u"nl"_s};
+    return codes;
+}
+
+QString AppLocalizations::cataloguePath(const QString &languageCode)
+{
+    return u":/i18n/tessaly_"_s % languageCode % u".qm"_s;
+}
+
+const AppLocalizations &AppLocalizations::of()
+{
     if (!currentInstance) {
         qFatal("AppLocalizations::of: no AppLocalizations is installed; the application shell "
                "must call AppLocalizations::setCurrent before any page is drawn");

@@ -4,14 +4,10 @@
 
 #include <QLocale>
 
-#include <algorithm>
-
 bool AppLocalizationsDelegate::isSupported(const QString &languageCode) const
 {
-    const QString canonical = AppLocalizations::canonicalLanguageCode(languageCode);
-    const auto &columns = AppLocalizations::localizedValues();
-    return std::ranges::any_of(
-        columns, [&canonical](const auto &column) { return column.first == canonical; });
+    return AppLocalizations::languageCodes().contains(
+        AppLocalizations::canonicalLanguageCode(languageCode));
 }
 
 bool AppLocalizationsDelegate::isSupported(const QLocale &locale) const

@@ -16,17 +16,17 @@ QString displayName(DeviceType type)
     return QString();
 }
 
-QString displayNameKey(DeviceType type)
+const char *displayNameKey(DeviceType type)
 {
     switch (type) {
     case DeviceType::monitor:
-        return QStringLiteral("deviceMonitor");
+        return QT_TRID_NOOP("deviceMonitor");
     case DeviceType::ventilator:
-        return QStringLiteral("deviceVentilator");
+        return QT_TRID_NOOP("deviceVentilator");
     case DeviceType::bloodGas:
-        return QStringLiteral("deviceBloodGas");
+        return QT_TRID_NOOP("deviceBloodGas");
     case DeviceType::infusion:
-        return QStringLiteral("deviceInfusionPump");
+        return QT_TRID_NOOP("deviceInfusionPump");
     }
     Q_UNREACHABLE();
     return {};

@@ -14,9 +14,9 @@ inline constexpr std::array<DeviceType, 4> allDeviceTypes
 // The kind's user-visible name (not localized): "Monitor", "Ventilator", "Blood Gas", "Infusion
 // Pump".
 QString displayName(DeviceType type);
-// The key of the kind's name in the string table ("deviceMonitor", ...), for the screens; the
-// messages keep displayName.
-QString displayNameKey(DeviceType type);
+// The key of the kind's name in the translation catalogues ("deviceMonitor", ...), for the screens;
+// the messages keep displayName.
+const char *displayNameKey(DeviceType type);
 // The kind's pictogram, one character outside the Basic Multilingual Plane.
 QString symbol(DeviceType type);
 // Sending period in seconds of a newly constructed device of the kind.

@@ -376,11 +376,9 @@ QString SettingsService::getLanguage()
         return defaultCode;
     const QString code = stored->trimmed();
     if (!AppLocalizationsDelegate().isSupported(code)) {
-        QStringList codes;
-        for (const auto &column : AppLocalizations::localizedValues())
-            codes << column.first;
         _reportUnusable(Key::language, *stored,
-                        QStringLiteral("a language code of ") % codes.join(QStringLiteral(", ")),
+                        QStringLiteral("a language code of ")
+                            % AppLocalizations::languageCodes().join(QStringLiteral(", ")),
                         defaultCode);
         return defaultCode;
     }

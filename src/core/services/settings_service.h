@@ -59,8 +59,8 @@ public:
     // "response_timeout", "resend_count", "messages_in_flight", "queue_while_disconnected" and
     // "encoding", "log_capacity", "message_profile", "seed", "scenario_file",
     // "sending_application_<kind>" and "sending_facility_<kind>" (monitor, ventilator, blood_gas,
-    // infusion), "receiving_application", "receiving_facility", "language" (a language code
-    // of the string table), and the paths "tls_ca_file", "tls_certificate_file", "tls_key_file"
+    // infusion), "receiving_application", "receiving_facility", "language" (the code of a
+    // translated language), and the paths "tls_ca_file", "tls_certificate_file", "tls_key_file"
     // with "tls_server_name" (never key material). A store without a key reads as its default.
     enum class Key {
         targetIp,
@@ -123,7 +123,7 @@ public:
     qint64 getLogCapacity();
     // The message settings together.
     MessageOptionsSettings messages();
-    // The language of the screens: a code with a column in the string table, "en" by default.
+    // The language of the screens: the code of a translated language, "en" by default.
     QString getLanguage();
 
     void saveIp(const QString &ip);

@@ -151,9 +151,9 @@ int TrafficLog::rowOfControlId(const QString &controlId) const
     return -1;
 }
 
-QString TrafficLog::_text(const QString &key, const QString &english) const
+QString TrafficLog::_text(const char *key, const QString &english) const
 {
-    return _translate ? _translate(key, english) : english;
+    return _translate ? _translate(QString::fromLatin1(key), english) : english;
 }
 
 QString TrafficLog::outcomeText(const TrafficEntry &entry) const
@@ -162,26 +162,26 @@ QString TrafficLog::outcomeText(const TrafficEntry &entry) const
         return entry.ackCode.isEmpty() ? text : text % u" (" % entry.ackCode % u')';
     };
     if (!entry.outcome)
-        return _text(QStringLiteral("awaitingReply"), QStringLiteral("Awaiting reply"));
+        return _text(QT_TRID_NOOP("awaitingReply"), QStringLiteral("Awaiting reply"));
     switch (*entry.outcome) {
     case MessageOutcome::acknowledged:
-        return withCode(_text(QStringLiteral("acknowledged"), QStringLiteral("Acknowledged")));
+        return withCode(_text(QT_TRID_NOOP("acknowledged"), QStringLiteral("Acknowledged")));
     case MessageOutcome::rejected:
-        return withCode(_text(QStringLiteral("rejected"), QStringLiteral("Rejected")));
+        return withCode(_text(QT_TRID_NOOP("rejected"), QStringLiteral("Rejected")));
     case MessageOutcome::unanswered:
-        return _text(QStringLiteral("unanswered"), QStringLiteral("Unanswered"));
+        return _text(QT_TRID_NOOP("unanswered"), QStringLiteral("Unanswered"));
     case MessageOutcome::timedOut:
-        return _text(QStringLiteral("timedOut"), QStringLiteral("Timed out"));
+        return _text(QT_TRID_NOOP("timedOut"), QStringLiteral("Timed out"));
     case MessageOutcome::unreadable:
-        return _text(QStringLiteral("unreadable"), QStringLiteral("Unreadable"));
+        return _text(QT_TRID_NOOP("unreadable"), QStringLiteral("Unreadable"));
     case MessageOutcome::sendError:
-        return _text(QStringLiteral("sendError"), QStringLiteral("Send error"));
+        return _text(QT_TRID_NOOP("sendError"), QStringLiteral("Send error"));
     case MessageOutcome::dropped:
-        return _text(QStringLiteral("dropped"), QStringLiteral("Dropped"));
+        return _text(QT_TRID_NOOP("dropped"), QStringLiteral("Dropped"));
     case MessageOutcome::notSent:
-        return _text(QStringLiteral("notSent"), QStringLiteral("Not sent"));
+        return _text(QT_TRID_NOOP("notSent"), QStringLiteral("Not sent"));
     case MessageOutcome::notAwaited:
-        return _text(QStringLiteral("noReplyAwaited"), QStringLiteral("Sent, no reply awaited"));
+        return _text(QT_TRID_NOOP("noReplyAwaited"), QStringLiteral("Sent, no reply awaited"));
     }
     return {};
 }
@@ -246,21 +246,21 @@ QVariant TrafficLog::headerData(int section, Qt::Orientation orientation, int ro
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case timeColumn:
-        return _text(QStringLiteral("time"), QStringLiteral("Time"));
+        return _text(QT_TRID_NOOP("time"), QStringLiteral("Time"));
     case patientColumn:
-        return _text(QStringLiteral("patient"), QStringLiteral("Patient"));
+        return _text(QT_TRID_NOOP("patient"), QStringLiteral("Patient"));
     case deviceColumn:
-        return _text(QStringLiteral("device"), QStringLiteral("Device"));
+        return _text(QT_TRID_NOOP("device"), QStringLiteral("Device"));
     case typeColumn:
-        return _text(QStringLiteral("messageType"), QStringLiteral("Message type"));
+        return _text(QT_TRID_NOOP("messageType"), QStringLiteral("Message type"));
     case controlIdColumn:
-        return _text(QStringLiteral("controlId"), QStringLiteral("Control ID"));
+        return _text(QT_TRID_NOOP("controlId"), QStringLiteral("Control ID"));
     case outcomeColumn:
-        return _text(QStringLiteral("outcome"), QStringLiteral("Outcome"));
+        return _text(QT_TRID_NOOP("outcome"), QStringLiteral("Outcome"));
     case latencyColumn:
-        return _text(QStringLiteral("latencyMs"), QStringLiteral("Latency (ms)"));
+        return _text(QT_TRID_NOOP("latencyMs"), QStringLiteral("Latency (ms)"));
     case sizeColumn:
-        return _text(QStringLiteral("size"), QStringLiteral("Size"));
+        return _text(QT_TRID_NOOP("size"), QStringLiteral("Size"));
     default:
         return {};
     }

@@ -45,7 +45,7 @@ public:
     static constexpr qsizetype mostCapacity = 1000000;
     static constexpr std::chrono::milliseconds defaultUpdateInterval {100};
 
-    // Gives the text of a string-table key; the log's own English texts stand in without one.
+    // Gives the text of a translation key; the log's own English texts stand in without one.
     using Translate = std::function<QString(const QString &key, const QString &english)>;
 
     explicit TrafficLog(QObject *parent = nullptr);
@@ -90,7 +90,7 @@ Q_SIGNALS:
     void appended();
 
 private:
-    QString _text(const QString &key, const QString &english) const;
+    QString _text(const char *key, const QString &english) const;
     void _scheduleFlush();
     void _trim(qsizetype keep);
 

@@ -11,7 +11,7 @@ namespace {
 
 QString localized(const char *key)
 {
-    return AppLocalizations::of().translate(QLatin1String(key));
+    return AppLocalizations::of().translate(key);
 }
 
 } // namespace
@@ -22,8 +22,8 @@ QString ConnectionNotices::_lostText() const
     // client's certificate then): without its reason the user would only see the link flap.
     const QString reason = _workspace.simulation().sender().lastFailure();
     if (_workspace.activeTarget().transport != Transport::tls || reason.isEmpty())
-        return localized("connectionLost");
-    return localized("connectionLost") % QStringLiteral(" (") % reason % u')';
+        return localized(QT_TRID_NOOP("connectionLost"));
+    return localized(QT_TRID_NOOP("connectionLost")) % QStringLiteral(" (") % reason % u')';
 }
 
 ConnectionNotices::ConnectionNotices(Workspace &workspace, QWidget *anchor)
@@ -31,10 +31,11 @@ ConnectionNotices::ConnectionNotices(Workspace &workspace, QWidget *anchor)
 {
     QObject::connect(&workspace, &Workspace::connectFinished, this, [this](const Result<> &result) {
         if (result)
-            NoticeBar::showNotice(_anchor, localized("connected"), theme::noticeGreen(),
-                                  connectNoticeMs);
+            NoticeBar::showNotice(_anchor, localized(QT_TRID_NOOP("connected")),
+                                  theme::noticeGreen(), connectNoticeMs);
         else
-            NoticeBar::showNotice(_anchor, localized("connectionFailed").arg(result.reason()),
+            NoticeBar::showNotice(_anchor,
+                                  localized(QT_TRID_NOOP("connectionFailed")).arg(result.reason()),
                                   theme::noticeRed(), connectNoticeMs);
     });
     QObject::connect(&workspace, &Workspace::startRefused, this, [this](const QString &reason) {
@@ -42,8 +43,8 @@ ConnectionNotices::ConnectionNotices(Workspace &workspace, QWidget *anchor)
     });
     QObject::connect(&workspace, &Workspace::connectionChanged, this, [this](bool connected) {
         if (connected)
-            NoticeBar::showNotice(_anchor, localized("connected"), theme::noticeGreen(),
-                                  connectionChangeNoticeMs);
+            NoticeBar::showNotice(_anchor, localized(QT_TRID_NOOP("connected")),
+                                  theme::noticeGreen(), connectionChangeNoticeMs);
         else if (_workspace.isRunning())
             NoticeBar::showNotice(_anchor, _lostText(), theme::noticeOrange(),
                                   connectionChangeNoticeMs);

@@ -107,10 +107,10 @@ QWidget *MainScreen::_buildTopBar()
     };
     // In the order of the bar: the log sits beside Home, one click from it.
     const std::array<TabButton, tabCount> tabs = {{
-        {homeTab, "tabHome", "home"},
-        {logTab, "tabLog", "log"},
-        {settingsTab, "tabSettings", "settings"},
-        {aboutTab, "tabAbout", "about"},
+        {homeTab, "tabHome", QT_TRID_NOOP("home")},
+        {logTab, "tabLog", QT_TRID_NOOP("log")},
+        {settingsTab, "tabSettings", QT_TRID_NOOP("settings")},
+        {aboutTab, "tabAbout", QT_TRID_NOOP("about")},
     }};
     for (const auto &[tab, name, key] : tabs) {
         auto *button = new QToolButton(bar);
@@ -169,12 +169,12 @@ QWidget *MainScreen::_buildSizeGuard()
 
 void MainScreen::_showTexts()
 {
-    const AppLocalizations &l10n = AppLocalizations::of(this);
-    _title->setText(l10n.translate(QStringLiteral("appTitle")));
+    const AppLocalizations &l10n = AppLocalizations::of();
+    _title->setText(l10n.translate(QT_TRID_NOOP("appTitle")));
     for (int tab = 0; tab < tabCount; ++tab)
-        _tabButtons[tab]->setText(l10n.translate(QLatin1String(_tabKeys[tab])));
-    _sizeGuardMessage->setText(l10n.translate(QStringLiteral("minimumResolution")));
-    _sizeGuardMinimum->setText(l10n.translate(QStringLiteral("minimumSize")));
+        _tabButtons[tab]->setText(l10n.translate(_tabKeys[tab]));
+    _sizeGuardMessage->setText(l10n.translate(QT_TRID_NOOP("minimumResolution")));
+    _sizeGuardMinimum->setText(l10n.translate(QT_TRID_NOOP("minimumSize")));
 }
 
 void MainScreen::retranslate()

@@ -62,7 +62,7 @@ MyApp::MyApp(Timings timings, QWidget *parent) : QWidget(parent), _timings(timin
 
 MyApp::~MyApp()
 {
-    // The pages go first, while the string table they were built with is still installed.
+    // The pages go first, while the localizations they were built with are still installed.
     delete _navigator;
     AppLocalizations::setCurrent(nullptr);
 }
@@ -72,7 +72,7 @@ void MyApp::_applyLanguage()
     const QString code = _workspace->settings().getLanguage();
     if (code == _localizations->languageCode())
         return;
-    // The old table stays alive until every page built with it is gone.
+    // The old localizations stay alive until every page built with them is gone.
     std::unique_ptr<AppLocalizations> previous
         = std::exchange(_localizations, AppLocalizationsDelegate().load(code));
     AppLocalizations::setCurrent(_localizations.get());

@@ -10,7 +10,7 @@ class QStackedWidget;
 class Workspace;
 
 // The application root: one window that holds the current route ("/" the splash page, "/home"
-// the main screen) and the notice bar. It applies the theme, installs the string table of the
+// the main screen) and the notice bar. It applies the theme, installs the localizations of the
 // stored language for every page under it and owns the workspace, the run that the pages show.
 // A language stored while the program runs is applied at once: the main screen retranslates
 // itself, and the run goes on untouched.

@@ -27,7 +27,7 @@ QLabel *makeText(const QString &text, int pixelSize, const QColor &color, bool b
 AboutPage::AboutPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("aboutPage"));
-    const AppLocalizations &l10n = AppLocalizations::of(this);
+    const AppLocalizations &l10n = AppLocalizations::of();
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 24, 24, 24);
@@ -55,15 +55,15 @@ AboutPage::AboutPage(QWidget *parent) : QWidget(parent)
                       Qt::AlignHCenter);
     column->addSpacing(24);
 
-    auto *description = makeText(l10n.translate(QStringLiteral("aboutDescription")), 16,
-                                 theme::onSurface(), false);
+    auto *description
+        = makeText(l10n.translate(QT_TRID_NOOP("aboutDescription")), 16, theme::onSurface(), false);
     description->setObjectName(QStringLiteral("aboutDescription"));
     description->setWordWrap(true);
     column->addWidget(description);
     column->addSpacing(16);
 
     column->addWidget(
-        makeText(l10n.translate(QStringLiteral("version")).arg(QLatin1StringView(tessaly::version)),
+        makeText(l10n.translate(QT_TRID_NOOP("version")).arg(QLatin1StringView(tessaly::version)),
                  12, theme::grey(), false),
         0, Qt::AlignHCenter);
     column->addSpacing(32);
@@ -84,7 +84,7 @@ AboutPage::AboutPage(QWidget *parent) : QWidget(parent)
     column->addWidget(productLink, 0, Qt::AlignHCenter);
     column->addSpacing(24);
 
-    auto *pro = makeText(l10n.translate(QStringLiteral("contactForPro")), 14, theme::grey(), false);
+    auto *pro = makeText(l10n.translate(QT_TRID_NOOP("contactForPro")), 14, theme::grey(), false);
     pro->setWordWrap(true);
     column->addWidget(pro);
     column->addSpacing(8);

@@ -32,13 +32,13 @@ QLabel *boldLabel(const QString &text, QWidget *parent)
 ConnectionPanel::ConnectionPanel(QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("connectionPanel"));
-    const AppLocalizations &l10n = AppLocalizations::of(this);
+    const AppLocalizations &l10n = AppLocalizations::of();
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 12, 16, 12);
     row->setSpacing(8);
 
-    auto *ipLabel = boldLabel(l10n.translate(QStringLiteral("targetIp")) % u':', this);
+    auto *ipLabel = boldLabel(l10n.translate(QT_TRID_NOOP("targetIp")) % u':', this);
     ipLabel->setObjectName(QStringLiteral("ipLabel"));
     row->addWidget(ipLabel);
     _ipField = new QLineEdit(this);
@@ -49,7 +49,7 @@ ConnectionPanel::ConnectionPanel(QWidget *parent) : QFrame(parent)
     row->addWidget(_ipField);
     row->addSpacing(8);
 
-    auto *portLabel = boldLabel(l10n.translate(QStringLiteral("port")) % u':', this);
+    auto *portLabel = boldLabel(l10n.translate(QT_TRID_NOOP("port")) % u':', this);
     portLabel->setObjectName(QStringLiteral("portLabel"));
     row->addWidget(portLabel);
     _portField = new QLineEdit(this);
@@ -80,7 +80,7 @@ ConnectionPanel::ConnectionPanel(QWidget *parent) : QFrame(parent)
     }
     row->addSpacing(12);
 
-    _waitAckCheck = new QCheckBox(l10n.translate(QStringLiteral("waitForAck")), this);
+    _waitAckCheck = new QCheckBox(l10n.translate(QT_TRID_NOOP("waitForAck")), this);
     _waitAckCheck->setObjectName(QStringLiteral("waitAckCheck"));
     _waitAckCheck->setCursor(Qt::PointingHandCursor);
     QObject::connect(_waitAckCheck, &QCheckBox::clicked, this, &ConnectionPanel::waitForAckToggled);
@@ -94,8 +94,7 @@ ConnectionPanel::ConnectionPanel(QWidget *parent) : QFrame(parent)
     connectingRow->setSpacing(8);
     _connectingSpinner = new BusyIndicator(theme::primary(), 16, _connectingMark);
     connectingRow->addWidget(_connectingSpinner);
-    auto *connectingText
-        = new QLabel(l10n.translate(QStringLiteral("connecting")), _connectingMark);
+    auto *connectingText = new QLabel(l10n.translate(QT_TRID_NOOP("connecting")), _connectingMark);
     connectingText->setObjectName(QStringLiteral("connectingText"));
     connectingText->setFont(theme::font(14));
     theme::setTextColor(connectingText, theme::onSurfaceVariant());
@@ -132,7 +131,7 @@ void ConnectionPanel::showState(const State &state)
         _waitAckCheck->setChecked(state.waitForAck);
 
     const QString lockedTip = state.isLocked
-        ? AppLocalizations::of(this).translate(QStringLiteral("targetLocked"))
+        ? AppLocalizations::of().translate(QT_TRID_NOOP("targetLocked"))
         : QString();
     for (QWidget *control : std::initializer_list<QWidget *> {
              _ipField, _portField, _tcpChoice, _tlsChoice, _udpChoice, _waitAckCheck}) {
@@ -150,10 +149,10 @@ void ConnectionPanel::showState(const State &state)
     if (_connectingMark->isVisibleTo(this) != state.isConnecting)
         _connectingMark->setVisible(state.isConnecting);
 
-    const AppLocalizations &l10n = AppLocalizations::of(this);
+    const AppLocalizations &l10n = AppLocalizations::of();
     _indicatorDot->setState(state.isConnected,
                             state.isConnected ? theme::noticeGreen() : theme::grey());
     setTextIfChanged(_indicatorText,
-                     l10n.translate(state.isConnected ? QStringLiteral("connected")
-                                                      : QStringLiteral("disconnected")));
+                     l10n.translate(state.isConnected ? QT_TRID_NOOP("connected")
+                                                      : QT_TRID_NOOP("disconnected")));
 }

@@ -44,23 +44,23 @@ qint64 rateInTenths(qint64 sent, qint64 ack)
 ControlPanel::ControlPanel(QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("controlPanel"));
-    const AppLocalizations &l10n = AppLocalizations::of(this);
+    const AppLocalizations &l10n = AppLocalizations::of();
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
 
-    _startAllButton = _buildButton(QStringLiteral("startAll"), QStringLiteral("startAllButton"));
+    _startAllButton = _buildButton(QT_TRID_NOOP("startAll"), QStringLiteral("startAllButton"));
     _startAllButton->setIcon(symbolIcon(Symbol::play, buttonIconSize, theme::white()));
     QObject::connect(_startAllButton, &QPushButton::clicked, this, &ControlPanel::startAllClicked);
     column->addWidget(_startAllButton);
 
-    _stopAllButton = _buildButton(QStringLiteral("stopAll"), QStringLiteral("stopAllButton"));
+    _stopAllButton = _buildButton(QT_TRID_NOOP("stopAll"), QStringLiteral("stopAllButton"));
     _stopAllButton->setIcon(symbolIcon(Symbol::stop, buttonIconSize, theme::white()));
     QObject::connect(_stopAllButton, &QPushButton::clicked, this, &ControlPanel::stopAllClicked);
     column->addWidget(_stopAllButton);
 
-    _resetAllButton = _buildButton(QStringLiteral("resetAll"), QStringLiteral("resetAllButton"));
+    _resetAllButton = _buildButton(QT_TRID_NOOP("resetAll"), QStringLiteral("resetAllButton"));
     _resetAllButton->setIcon(symbolIcon(Symbol::refresh, buttonIconSize, theme::primary()));
     QObject::connect(_resetAllButton, &QPushButton::clicked, this, &ControlPanel::resetAllClicked);
     column->addWidget(_resetAllButton);
@@ -68,7 +68,7 @@ ControlPanel::ControlPanel(QWidget *parent) : QFrame(parent)
     // A failed START ALL leaves the sender retrying on its own, and a retry that succeeds does
     // not start the run: said here, where the user would press START ALL again.
     _retryHint = _buildNote(QStringLiteral("retryHint"));
-    _retryHint->setText(l10n.translate(QStringLiteral("retryingInBackground")));
+    _retryHint->setText(l10n.translate(QT_TRID_NOOP("retryingInBackground")));
     column->addWidget(_retryHint);
 
     auto *divider = new QFrame(this);
@@ -79,47 +79,47 @@ ControlPanel::ControlPanel(QWidget *parent) : QFrame(parent)
     column->addWidget(divider);
     column->addSpacing(8);
 
-    auto *heading = new QLabel(l10n.translate(QStringLiteral("statistics")), this);
+    auto *heading = new QLabel(l10n.translate(QT_TRID_NOOP("statistics")), this);
     heading->setObjectName(QStringLiteral("statisticsHeading"));
     heading->setFont(theme::font(18, true));
     column->addWidget(heading);
 
     auto *stats = new QVBoxLayout;
     stats->setSpacing(8);
-    _totalSent = _buildStat(stats, QStringLiteral("totalSent"), QStringLiteral("statTotalSent"));
+    _totalSent = _buildStat(stats, QT_TRID_NOOP("totalSent"), QStringLiteral("statTotalSent"));
     _ackReceived
-        = _buildStat(stats, QStringLiteral("ackReceived"), QStringLiteral("statAckReceived"));
-    _failed = _buildStat(stats, QStringLiteral("failed"), QStringLiteral("statFailed"));
+        = _buildStat(stats, QT_TRID_NOOP("ackReceived"), QStringLiteral("statAckReceived"));
+    _failed = _buildStat(stats, QT_TRID_NOOP("failed"), QStringLiteral("statFailed"));
     // What the failures were, under their total; unanswered and timed out are both messages
     // whose reply never came, so they share one name.
-    _buildDetail(stats, QStringLiteral("rejected"), QStringLiteral("statRejected"),
+    _buildDetail(stats, QT_TRID_NOOP("rejected"), QStringLiteral("statRejected"),
                  [](const DeliveryCounts &c) { return c.rejected; });
-    _buildDetail(stats, QStringLiteral("unanswered"), QStringLiteral("statUnanswered"),
+    _buildDetail(stats, QT_TRID_NOOP("unanswered"), QStringLiteral("statUnanswered"),
                  [](const DeliveryCounts &c) { return c.unanswered + c.timedOut; });
-    _buildDetail(stats, QStringLiteral("unreadable"), QStringLiteral("statUnreadable"),
+    _buildDetail(stats, QT_TRID_NOOP("unreadable"), QStringLiteral("statUnreadable"),
                  [](const DeliveryCounts &c) { return c.unreadable; });
-    _buildDetail(stats, QStringLiteral("sendErrors"), QStringLiteral("statSendErrors"),
+    _buildDetail(stats, QT_TRID_NOOP("sendErrors"), QStringLiteral("statSendErrors"),
                  [](const DeliveryCounts &c) { return c.sendErrors; });
-    _buildDetail(stats, QStringLiteral("dropped"), QStringLiteral("statDropped"),
+    _buildDetail(stats, QT_TRID_NOOP("dropped"), QStringLiteral("statDropped"),
                  [](const DeliveryCounts &c) { return c.dropped; });
     _successRate
-        = _buildStat(stats, QStringLiteral("successRate"), QStringLiteral("statSuccessRate"));
+        = _buildStat(stats, QT_TRID_NOOP("successRate"), QStringLiteral("statSuccessRate"));
     // The gaps and the replies that credited nothing.
     _buildDetail(
-        stats, QStringLiteral("skipped"), QStringLiteral("statSkipped"),
-        [](const DeliveryCounts &c) { return c.skipped; }, QStringLiteral("skippedHint"));
-    _buildDetail(stats, QStringLiteral("unmatchedReplies"), QStringLiteral("statUnmatchedReplies"),
+        stats, QT_TRID_NOOP("skipped"), QStringLiteral("statSkipped"),
+        [](const DeliveryCounts &c) { return c.skipped; }, QT_TRID_NOOP("skippedHint"));
+    _buildDetail(stats, QT_TRID_NOOP("unmatchedReplies"), QStringLiteral("statUnmatchedReplies"),
                  [](const DeliveryCounts &c) { return c.unmatchedReplies; });
-    _buildDetail(stats, QStringLiteral("lateReplies"), QStringLiteral("statLateReplies"),
+    _buildDetail(stats, QT_TRID_NOOP("lateReplies"), QStringLiteral("statLateReplies"),
                  [](const DeliveryCounts &c) { return c.lateReplies; });
     _activePatients
-        = _buildStat(stats, QStringLiteral("activePatients"), QStringLiteral("statActivePatients"));
+        = _buildStat(stats, QT_TRID_NOOP("activePatients"), QStringLiteral("statActivePatients"));
     _activeDevices
-        = _buildStat(stats, QStringLiteral("activeDevices"), QStringLiteral("statActiveDevices"));
+        = _buildStat(stats, QT_TRID_NOOP("activeDevices"), QStringLiteral("statActiveDevices"));
     _messagesPerSec
-        = _buildStat(stats, QStringLiteral("messagesPerSec"), QStringLiteral("statMessagesPerSec"));
+        = _buildStat(stats, QT_TRID_NOOP("messagesPerSec"), QStringLiteral("statMessagesPerSec"));
     _runningTime
-        = _buildStat(stats, QStringLiteral("runningTime"), QStringLiteral("statRunningTime"));
+        = _buildStat(stats, QT_TRID_NOOP("runningTime"), QStringLiteral("statRunningTime"));
     column->addLayout(stats);
     _noRepliesReason = _buildNote(QStringLiteral("statNoRepliesReason"));
     column->addWidget(_noRepliesReason);
@@ -158,9 +158,9 @@ void ControlPanel::_fitButtonTexts()
     }
 }
 
-QPushButton *ControlPanel::_buildButton(const QString &key, const QString &objectName)
+QPushButton *ControlPanel::_buildButton(const char *key, const QString &objectName)
 {
-    auto *button = new QPushButton(AppLocalizations::of(this).translate(key), this);
+    auto *button = new QPushButton(AppLocalizations::of().translate(key), this);
     button->setObjectName(objectName);
     button->setFixedHeight(buttonHeight);
     button->setIconSize(QSize(buttonIconSize, buttonIconSize));
@@ -169,11 +169,11 @@ QPushButton *ControlPanel::_buildButton(const QString &key, const QString &objec
     return button;
 }
 
-QLabel *ControlPanel::_buildStat(QVBoxLayout *column, const QString &key, const QString &objectName)
+QLabel *ControlPanel::_buildStat(QVBoxLayout *column, const char *key, const QString &objectName)
 {
     auto *row = new QHBoxLayout;
     row->setSpacing(8);
-    auto *label = new QLabel(AppLocalizations::of(this).translate(key) % u':', this);
+    auto *label = new QLabel(AppLocalizations::of().translate(key) % u':', this);
     label->setObjectName(objectName % u"Label");
     label->setFont(theme::font(14));
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -187,17 +187,17 @@ QLabel *ControlPanel::_buildStat(QVBoxLayout *column, const QString &key, const 
     return value;
 }
 
-void ControlPanel::_buildDetail(QVBoxLayout *column, const QString &key, const QString &objectName,
-                                qint64 (*figure)(const DeliveryCounts &), const QString &hintKey)
+void ControlPanel::_buildDetail(QVBoxLayout *column, const char *key, const QString &objectName,
+                                qint64 (*figure)(const DeliveryCounts &), const char *hintKey)
 {
     auto *row = new QWidget(this);
     row->setObjectName(objectName % u"Row");
-    if (!hintKey.isEmpty())
-        row->setToolTip(AppLocalizations::of(this).translate(hintKey));
+    if (hintKey)
+        row->setToolTip(AppLocalizations::of().translate(hintKey));
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(16, 0, 0, 0);
     layout->setSpacing(8);
-    auto *label = new QLabel(AppLocalizations::of(this).translate(key) % u':', row);
+    auto *label = new QLabel(AppLocalizations::of().translate(key) % u':', row);
     label->setObjectName(objectName % u"Label");
     label->setFont(theme::font(12));
     theme::setTextColor(label, theme::grey());
@@ -239,7 +239,7 @@ void ControlPanel::showState(const State &state)
     // STOP ALL also abandons a connection attempt that does not end on its own.
     setEnabledIfChanged(_stopAllButton, state.isRunning || state.isConnecting);
 
-    const AppLocalizations &l10n = AppLocalizations::of(this);
+    const AppLocalizations &l10n = AppLocalizations::of();
     const bool retrying = state.retryingInBackground && !state.isRunning && !state.isConnecting;
     if (_retryHint->isVisibleTo(this) != retrying)
         _retryHint->setVisible(retrying);
@@ -247,7 +247,7 @@ void ControlPanel::showState(const State &state)
     const DeliveryCounts &totals = state.totals;
     // Over UDP or with wait-for-ACK off no reply applies; a zero would read as "none came".
     const bool noReplyApplies = totals.sent > 0 && totals.awaited() == 0;
-    const QString notApplicable = l10n.translate(QStringLiteral("notApplicable"));
+    const QString notApplicable = l10n.translate(QT_TRID_NOOP("notApplicable"));
     setTextIfChanged(_totalSent, QString::number(totals.sent));
     setTextIfChanged(_ackReceived,
                      noReplyApplies ? notApplicable : QString::number(totals.acknowledged));
@@ -258,8 +258,8 @@ void ControlPanel::showState(const State &state)
     if (noReplyApplies) {
         setTextIfChanged(_noRepliesReason,
                          l10n.translate(state.transport == Transport::udp
-                                            ? QStringLiteral("noRepliesOverUdp")
-                                            : QStringLiteral("noRepliesAwaited")));
+                                            ? QT_TRID_NOOP("noRepliesOverUdp")
+                                            : QT_TRID_NOOP("noRepliesAwaited")));
     }
     if (_noRepliesReason->isVisibleTo(this) != noReplyApplies)
         _noRepliesReason->setVisible(noReplyApplies);

@@ -62,8 +62,8 @@ private:
     // A caption wider than its button (a long language in the narrowest window) takes a smaller
     // font rather than lose its end.
     void _fitButtonTexts();
-    QPushButton *_buildButton(const QString &key, const QString &objectName);
-    QLabel *_buildStat(QVBoxLayout *column, const QString &key, const QString &objectName);
+    QPushButton *_buildButton(const char *key, const QString &objectName);
+    QLabel *_buildStat(QVBoxLayout *column, const char *key, const QString &objectName);
     // A smaller row that shows only while its figure is not zero.
     struct Detail
     {
@@ -71,8 +71,8 @@ private:
         QLabel *value;
         qint64 (*figure)(const DeliveryCounts &);
     };
-    void _buildDetail(QVBoxLayout *column, const QString &key, const QString &objectName,
-                      qint64 (*figure)(const DeliveryCounts &), const QString &hintKey = {});
+    void _buildDetail(QVBoxLayout *column, const char *key, const QString &objectName,
+                      qint64 (*figure)(const DeliveryCounts &), const char *hintKey = nullptr);
     QLabel *_buildNote(const QString &objectName);
 
     QPushButton *_startAllButton;

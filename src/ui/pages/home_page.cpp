@@ -116,19 +116,19 @@ QToolButton[gear="true"]:hover { background: @hover; }
 HomePage::HomePage(Workspace &workspace, QWidget *parent) : QWidget(parent), _workspace(workspace)
 {
     _chooseFile = [this](bool save) {
-        const QString title = AppLocalizations::of(this).translate(
-            save ? QStringLiteral("exportPatients") : QStringLiteral("importPatients"));
+        const QString title = AppLocalizations::of().translate(
+            save ? QT_TRID_NOOP("exportPatients") : QT_TRID_NOOP("importPatients"));
         const QString filter = QStringLiteral("JSON (*.json)");
         return save
             ? QFileDialog::getSaveFileName(this, title, QStringLiteral("patients.json"), filter)
             : QFileDialog::getOpenFileName(this, title, QString(), filter);
     };
     _askPassphrase = [this](const QString &keyFile) -> std::optional<QByteArray> {
-        const AppLocalizations &l10n = AppLocalizations::of(this);
+        const AppLocalizations &l10n = AppLocalizations::of();
         bool ok = false;
         QString text = QInputDialog::getText(
-            this, l10n.translate(QStringLiteral("keyPassphraseTitle")),
-            l10n.translate(QStringLiteral("keyPassphrasePrompt")).arg(keyFile), QLineEdit::Password,
+            this, l10n.translate(QT_TRID_NOOP("keyPassphraseTitle")),
+            l10n.translate(QT_TRID_NOOP("keyPassphrasePrompt")).arg(keyFile), QLineEdit::Password,
             QString(), &ok);
         if (!ok)
             return std::nullopt;
@@ -412,7 +412,7 @@ void HomePage::_importPatients()
     if (path.isEmpty())
         return;
     _say(_workspace.importPatients(path),
-         AppLocalizations::of(this).translate(QStringLiteral("patientsImported")).arg(path));
+         AppLocalizations::of().translate(QT_TRID_NOOP("patientsImported")).arg(path));
     _redraw();
 }
 
@@ -422,7 +422,7 @@ void HomePage::_exportPatients()
     if (path.isEmpty())
         return;
     _say(_workspace.exportPatients(path),
-         AppLocalizations::of(this).translate(QStringLiteral("patientsExported")).arg(path));
+         AppLocalizations::of().translate(QT_TRID_NOOP("patientsExported")).arg(path));
 }
 
 void HomePage::_openDeviceSettings(int patient, int device)

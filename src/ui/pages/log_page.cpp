@@ -32,9 +32,9 @@
 
 namespace {
 
-QString localized(const QObject *context, const char *key)
+QString localized(const char *key)
 {
-    return AppLocalizations::of(context).translate(QString::fromLatin1(key));
+    return AppLocalizations::of().translate(key);
 }
 
 // The outcome in the colour of what it means: green for acknowledged, red for a failure, grey
@@ -71,15 +71,15 @@ struct OutcomeChoice
 };
 
 constexpr OutcomeChoice outcomeChoices[] = {
-    {"allOutcomes", TrafficFilter::Outcome::any},
-    {"failures", TrafficFilter::Outcome::failures},
-    {"awaitingReply", TrafficFilter::Outcome::awaiting},
-    {"acknowledged", TrafficFilter::Outcome::acknowledged},
-    {"rejected", TrafficFilter::Outcome::rejected},
-    {"unansweredOrTimedOut", TrafficFilter::Outcome::unanswered},
-    {"unreadable", TrafficFilter::Outcome::unreadable},
-    {"notSent", TrafficFilter::Outcome::notSent},
-    {"noReplyAwaited", TrafficFilter::Outcome::notAwaited},
+    {QT_TRID_NOOP("allOutcomes"), TrafficFilter::Outcome::any},
+    {QT_TRID_NOOP("failures"), TrafficFilter::Outcome::failures},
+    {QT_TRID_NOOP("awaitingReply"), TrafficFilter::Outcome::awaiting},
+    {QT_TRID_NOOP("acknowledged"), TrafficFilter::Outcome::acknowledged},
+    {QT_TRID_NOOP("rejected"), TrafficFilter::Outcome::rejected},
+    {QT_TRID_NOOP("unansweredOrTimedOut"), TrafficFilter::Outcome::unanswered},
+    {QT_TRID_NOOP("unreadable"), TrafficFilter::Outcome::unreadable},
+    {QT_TRID_NOOP("notSent"), TrafficFilter::Outcome::notSent},
+    {QT_TRID_NOOP("noReplyAwaited"), TrafficFilter::Outcome::notAwaited},
 };
 
 QPlainTextEdit *readOnlyText(const QString &objectName, QWidget *parent)
@@ -108,9 +108,9 @@ LogPage::LogPage(Workspace &workspace, QWidget *parent)
     _chooseFile = [this](traffic::ExportFormat format) {
         const bool hl7 = format == traffic::ExportFormat::hl7;
         return QFileDialog::getSaveFileName(
-            this, localized(this, "export"),
+            this, localized(QT_TRID_NOOP("export")),
             hl7 ? QStringLiteral("messages.hl7") : QStringLiteral("messages.jsonl"),
-            hl7 ? QStringLiteral("HL7 (*.hl7 *.txt)") : localized(this, "jsonLinesFilter"));
+            hl7 ? QStringLiteral("HL7 (*.hl7 *.txt)") : localized(QT_TRID_NOOP("jsonLinesFilter")));
     };
 
     auto *column = new QVBoxLayout(this);
@@ -176,7 +176,7 @@ void LogPage::_buildToolbar(QWidget *bar)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
 
-    auto *title = new QLabel(localized(this, "log"), bar);
+    auto *title = new QLabel(localized(QT_TRID_NOOP("log")), bar);
     title->setFont(theme::font(18, true));
     row->addWidget(title);
     row->addSpacing(8);
@@ -188,21 +188,20 @@ void LogPage::_buildToolbar(QWidget *bar)
 
     _deviceFilter = new QComboBox(bar);
     _deviceFilter->setObjectName(QStringLiteral("logDeviceFilter"));
-    _deviceFilter->addItem(localized(this, "allDevices"), -1);
+    _deviceFilter->addItem(localized(QT_TRID_NOOP("allDevices")), -1);
     for (const DeviceType type : allDeviceTypes)
-        _deviceFilter->addItem(AppLocalizations::of(this).translate(displayNameKey(type)),
-                               int(type));
+        _deviceFilter->addItem(AppLocalizations::of().translate(displayNameKey(type)), int(type));
     row->addWidget(_deviceFilter);
 
     _outcomeFilter = new QComboBox(bar);
     _outcomeFilter->setObjectName(QStringLiteral("logOutcomeFilter"));
     for (const OutcomeChoice &choice : outcomeChoices)
-        _outcomeFilter->addItem(localized(this, choice.key), int(choice.outcome));
+        _outcomeFilter->addItem(localized(choice.key), int(choice.outcome));
     row->addWidget(_outcomeFilter);
 
     _findField = new QLineEdit(bar);
     _findField->setObjectName(QStringLiteral("logFindField"));
-    _findField->setPlaceholderText(localized(this, "findControlId"));
+    _findField->setPlaceholderText(localized(QT_TRID_NOOP("findControlId")));
     _findField->setClearButtonEnabled(true);
     _findField->setMinimumWidth(160);
     row->addWidget(_findField);
@@ -219,7 +218,7 @@ void LogPage::_buildToolbar(QWidget *bar)
 
     _exportButton = new QToolButton(bar);
     _exportButton->setObjectName(QStringLiteral("logExportButton"));
-    _exportButton->setText(localized(this, "export"));
+    _exportButton->setText(localized(QT_TRID_NOOP("export")));
     _exportButton->setPopupMode(QToolButton::InstantPopup);
     auto *menu = new QMenu(_exportButton);
     const struct
@@ -229,13 +228,16 @@ void LogPage::_buildToolbar(QWidget *bar)
         bool selection;
         traffic::ExportFormat format;
     } exports[] = {
-        {"exportAllHl7", "logExportAllHl7", false, traffic::ExportFormat::hl7},
-        {"exportAllJson", "logExportAllJson", false, traffic::ExportFormat::jsonLines},
-        {"exportSelectionHl7", "logExportSelectionHl7", true, traffic::ExportFormat::hl7},
-        {"exportSelectionJson", "logExportSelectionJson", true, traffic::ExportFormat::jsonLines},
+        {QT_TRID_NOOP("exportAllHl7"), "logExportAllHl7", false, traffic::ExportFormat::hl7},
+        {QT_TRID_NOOP("exportAllJson"), "logExportAllJson", false,
+         traffic::ExportFormat::jsonLines},
+        {QT_TRID_NOOP("exportSelectionHl7"), "logExportSelectionHl7", true,
+         traffic::ExportFormat::hl7},
+        {QT_TRID_NOOP("exportSelectionJson"), "logExportSelectionJson", true,
+         traffic::ExportFormat::jsonLines},
     };
     for (const auto &item : exports) {
-        QAction *action = menu->addAction(localized(this, item.key));
+        QAction *action = menu->addAction(localized(item.key));
         action->setObjectName(QString::fromLatin1(item.name));
         const bool selection = item.selection;
         const traffic::ExportFormat format = item.format;
@@ -245,7 +247,7 @@ void LogPage::_buildToolbar(QWidget *bar)
     _exportButton->setMenu(menu);
     row->addWidget(_exportButton);
 
-    _clearButton = new QPushButton(localized(this, "clearLog"), bar);
+    _clearButton = new QPushButton(localized(QT_TRID_NOOP("clearLog")), bar);
     _clearButton->setObjectName(QStringLiteral("logClearButton"));
     row->addWidget(_clearButton);
 
@@ -269,8 +271,9 @@ QWidget *LogPage::_buildDetails()
     details->setObjectName(QStringLiteral("logDetails"));
 
     _fields = new QStandardItemModel(0, 3, this);
-    _fields->setHorizontalHeaderLabels(
-        {localized(this, "field"), localized(this, "fieldName"), localized(this, "fieldValue")});
+    _fields->setHorizontalHeaderLabels({localized(QT_TRID_NOOP("field")),
+                                        localized(QT_TRID_NOOP("fieldName")),
+                                        localized(QT_TRID_NOOP("fieldValue"))});
     _fieldsView = new QTableView(details);
     _fieldsView->setObjectName(QStringLiteral("logFields"));
     _fieldsView->setModel(_fields);
@@ -288,12 +291,12 @@ QWidget *LogPage::_buildDetails()
     auto *column = new QVBoxLayout(texts);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    auto *messageHeading = new QLabel(localized(this, "message"), texts);
+    auto *messageHeading = new QLabel(localized(QT_TRID_NOOP("message")), texts);
     messageHeading->setFont(theme::font(13, true));
     column->addWidget(messageHeading);
     _raw = readOnlyText(QStringLiteral("logRaw"), texts);
     column->addWidget(_raw, 3);
-    auto *replyHeading = new QLabel(localized(this, "reply"), texts);
+    auto *replyHeading = new QLabel(localized(QT_TRID_NOOP("reply")), texts);
     replyHeading->setFont(theme::font(13, true));
     column->addWidget(replyHeading);
     _replySummary = new QLabel(texts);
@@ -315,7 +318,7 @@ void LogPage::_refreshPatients()
     const QString current = _patientFilter->currentData().toString();
     const QSignalBlocker blocker(_patientFilter);
     _patientFilter->clear();
-    _patientFilter->addItem(localized(this, "allPatients"), QString());
+    _patientFilter->addItem(localized(QT_TRID_NOOP("allPatients")), QString());
     for (const auto &patient : _workspace.simulation().patients())
         _patientFilter->addItem(patient->name % u" (" % patient->id % u')', patient->id);
     // A patient no longer in the list may still have messages in the log.
@@ -353,7 +356,7 @@ void LogPage::_find()
         index = _filter->mapFromSource(_log.index(row, 0));
     }
     if (!index.isValid()) {
-        NoticeBar::showNotice(this, localized(this, "controlIdNotFound").arg(controlId),
+        NoticeBar::showNotice(this, localized(QT_TRID_NOOP("controlIdNotFound")).arg(controlId),
                               theme::noticeOrange(), 2000);
         return;
     }
@@ -367,7 +370,8 @@ void LogPage::_find()
 void LogPage::_setFollowing(bool following)
 {
     _following = following;
-    _followButton->setText(localized(this, following ? "pauseScrolling" : "followNew"));
+    _followButton->setText(
+        localized(following ? QT_TRID_NOOP("pauseScrolling") : QT_TRID_NOOP("followNew")));
     if (following)
         _table->scrollToBottom();
 }
@@ -383,7 +387,7 @@ void LogPage::_onAppended()
 void LogPage::_showCount()
 {
     _count->setText(
-        localized(this, "messagesShown")
+        localized(QT_TRID_NOOP("messagesShown"))
             .arg(QString::number(_filter->rowCount()), QString::number(_log.rowCount())));
 }
 
@@ -407,7 +411,7 @@ void LogPage::_showEntry(const TrafficEntry *entry)
     if (!entry) {
         _fields->removeRows(0, _fields->rowCount());
         _shownTicket.reset();
-        _raw->setPlainText(localized(this, "selectMessage"));
+        _raw->setPlainText(localized(QT_TRID_NOOP("selectMessage")));
         _replySummary->clear();
         _reply->clear();
         return;
@@ -433,7 +437,7 @@ void LogPage::_showEntry(const TrafficEntry *entry)
     if (entry->latencyMs >= 0)
         summary.append(QString::number(entry->latencyMs, 'f', 1) % u" ms");
     if (entry->attempts > 1)
-        summary.append(localized(this, "writtenTimes").arg(entry->attempts));
+        summary.append(localized(QT_TRID_NOOP("writtenTimes")).arg(entry->attempts));
     if (!entry->ackText.isEmpty())
         summary.append(u"MSA-3: " % entry->ackText.toHtmlEscaped());
     for (const QByteArray &error : entry->errors)
@@ -442,7 +446,7 @@ void LogPage::_showEntry(const TrafficEntry *entry)
         summary.append(entry->reason.toHtmlEscaped());
     _replySummary->setText(summary.join(QStringLiteral(" &middot; ")));
     _reply->setPlainText(entry->reply.isEmpty()
-                             ? localized(this, "noReply")
+                             ? localized(QT_TRID_NOOP("noReply"))
                              : hl7::visibleSeparators(QString::fromLatin1(entry->reply)));
 }
 
@@ -471,8 +475,8 @@ void LogPage::exportRows(bool selectionOnly, traffic::ExportFormat format)
     for (const TrafficEntry *entry : _rows(selectionOnly))
         entries.push_back(*entry);
     if (entries.empty()) {
-        NoticeBar::showNotice(this, localized(this, "nothingToExport"), theme::noticeOrange(),
-                              2000);
+        NoticeBar::showNotice(this, localized(QT_TRID_NOOP("nothingToExport")),
+                              theme::noticeOrange(), 2000);
         return;
     }
     const QString path = _chooseFile ? _chooseFile(format) : QString();
@@ -484,11 +488,11 @@ void LogPage::exportRows(bool selectionOnly, traffic::ExportFormat format)
         pointers.push_back(&entry);
     const Result<> written = traffic::exportEntries(path, pointers, format);
     if (!written) {
-        NoticeBar::showNotice(this, localized(this, "exportFailed").arg(written.reason()),
+        NoticeBar::showNotice(this, localized(QT_TRID_NOOP("exportFailed")).arg(written.reason()),
                               theme::noticeRed());
         return;
     }
-    NoticeBar::showNotice(this,
-                          localized(this, "exported").arg(QString::number(entries.size()), path),
-                          theme::noticeGreen(), 3000);
+    NoticeBar::showNotice(
+        this, localized(QT_TRID_NOOP("exported")).arg(QString::number(entries.size()), path),
+        theme::noticeGreen(), 3000);
 }

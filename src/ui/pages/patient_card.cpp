@@ -214,7 +214,7 @@ void PatientCard::_buildDeviceChip(QHBoxLayout *row, int device)
 QString PatientCard::headerText(const Patient &patient)
 {
     return patient.name % QStringLiteral(" (") % patient.id % QStringLiteral(") | ")
-        % AppLocalizations::of().translate(QStringLiteral("ageYears")).arg(patient.age)
+        % AppLocalizations::of().translate(QT_TRID_NOOP("ageYears")).arg(patient.age)
         % QStringLiteral(" | ") % patient.gender % QStringLiteral(" | ") % patient.service;
 }
 
@@ -227,7 +227,7 @@ QString PatientCard::chipText(const Device &device)
 
 void PatientCard::showPatient(const Patient &patient, bool settingsLocked)
 {
-    const AppLocalizations &l10n = AppLocalizations::of(this);
+    const AppLocalizations &l10n = AppLocalizations::of();
     const bool running = patient.isRunningAnyDevice();
 
     if (_check->isChecked() != patient.isSelected)
@@ -237,8 +237,8 @@ void PatientCard::showPatient(const Patient &patient, bool settingsLocked)
         _header->setToolTip(_header->text());
     setEnabledIfChanged(_settings, !settingsLocked);
     _statusMark->setState(running, running ? theme::noticeGreen() : theme::grey());
-    setTextIfChanged(
-        _status, l10n.translate(running ? QStringLiteral("running") : QStringLiteral("stopped")));
+    setTextIfChanged(_status,
+                     l10n.translate(running ? QT_TRID_NOOP("running") : QT_TRID_NOOP("stopped")));
     const QString statusColour
         = QStringLiteral("color: %1;")
               .arg(theme::css(running ? theme::noticeGreen() : theme::grey()));
@@ -248,7 +248,7 @@ void PatientCard::showPatient(const Patient &patient, bool settingsLocked)
     // Clearing the box decides the next start only; what runs goes on until STOP ALL.
     const bool deselectedRunning = running && !patient.isSelected;
     if (deselectedRunning)
-        setTextIfChanged(_deselectedNote, l10n.translate(QStringLiteral("deselectedRunning")));
+        setTextIfChanged(_deselectedNote, l10n.translate(QT_TRID_NOOP("deselectedRunning")));
     if (_deselectedNote->isVisibleTo(this) != deselectedRunning)
         _deselectedNote->setVisible(deselectedRunning);
     const QString statusTip = deselectedRunning ? _deselectedNote->text() : QString();
@@ -267,17 +267,17 @@ void PatientCard::showPatient(const Patient &patient, bool settingsLocked)
     if (running) {
         const DeliveryCounts counts = patient.counts();
         setTextIfChanged(_sent,
-                         l10n.translate(QStringLiteral("sent")) % QStringLiteral(": ")
+                         l10n.translate(QT_TRID_NOOP("sent")) % QStringLiteral(": ")
                              % QString::number(counts.sent));
         setTextIfChanged(_ack,
-                         l10n.translate(QStringLiteral("ack")) % QStringLiteral(": ")
+                         l10n.translate(QT_TRID_NOOP("ack")) % QStringLiteral(": ")
                              % QString::number(counts.acknowledged));
         setTextIfChanged(_failed,
-                         l10n.translate(QStringLiteral("failed")) % QStringLiteral(": ")
+                         l10n.translate(QT_TRID_NOOP("failed")) % QStringLiteral(": ")
                              % QString::number(counts.failed()));
     }
 
-    const QString valuesTip = l10n.translate(QStringLiteral("lastValues"));
+    const QString valuesTip = l10n.translate(QT_TRID_NOOP("lastValues"));
     const MonitorDevice *monitor = nullptr;
     const std::size_t shown = std::min(_chips.size(), patient.devices.size());
     for (std::size_t i = 0; i < shown; ++i) {
@@ -302,7 +302,7 @@ void PatientCard::showPatient(const Patient &patient, bool settingsLocked)
         _trend->setVisible(monitor != nullptr);
     if (monitor) {
         _trend->setTrend(monitor->trend());
-        const QString trendTip = l10n.translate(QStringLiteral("vitalsTrend"));
+        const QString trendTip = l10n.translate(QT_TRID_NOOP("vitalsTrend"));
         if (_trend->toolTip() != trendTip)
             _trend->setToolTip(trendTip);
     }

@@ -24,14 +24,14 @@ PatientsPanel::PatientsPanel(QWidget *parent) : QScrollArea(parent)
     // The list as a whole: locked with the patients' settings while a run uses them, except the
     // export, which only reads it.
     const auto button = [this](const char *key, const char *objectName) {
-        auto *b = new QPushButton(AppLocalizations::of(this).translate(QLatin1String(key)), _list);
+        auto *b = new QPushButton(AppLocalizations::of().translate(key), _list);
         b->setObjectName(QLatin1String(objectName));
         b->setCursor(Qt::PointingHandCursor);
         return b;
     };
-    _addButton = button("addPatient", "patientsAddButton");
-    _importButton = button("importPatients", "patientsImportButton");
-    _exportButton = button("exportPatients", "patientsExportButton");
+    _addButton = button(QT_TRID_NOOP("addPatient"), "patientsAddButton");
+    _importButton = button(QT_TRID_NOOP("importPatients"), "patientsImportButton");
+    _exportButton = button(QT_TRID_NOOP("exportPatients"), "patientsExportButton");
     QObject::connect(_addButton, &QPushButton::clicked, this, &PatientsPanel::addPatientRequested);
     QObject::connect(_importButton, &QPushButton::clicked, this, &PatientsPanel::importRequested);
     QObject::connect(_exportButton, &QPushButton::clicked, this, &PatientsPanel::exportRequested);

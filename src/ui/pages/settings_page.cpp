@@ -96,7 +96,7 @@ SettingsPage::~SettingsPage() = default;
 
 void SettingsPage::_buildForm()
 {
-    const AppLocalizations &l10n = AppLocalizations::of(this);
+    const AppLocalizations &l10n = AppLocalizations::of();
 
     auto *form = new QWidget;
     form->setObjectName(QStringLiteral("settingsForm"));
@@ -110,7 +110,7 @@ void SettingsPage::_buildForm()
     _ipController->setObjectName(QStringLiteral("settingsIpField"));
     _ipController->setInputMethodHints(Qt::ImhNone);
     QObject::connect(_ipController, &QLineEdit::textEdited, this, [this] { _edited |= ipField; });
-    column->addWidget(new OutlinedField(l10n.translate(QStringLiteral("targetIp")), _ipController));
+    column->addWidget(new OutlinedField(l10n.translate(QT_TRID_NOOP("targetIp")), _ipController));
     column->addSpacing(16);
 
     _portController = new QLineEdit(form);
@@ -119,7 +119,7 @@ void SettingsPage::_buildForm()
     _portController->setInputMethodHints(Qt::ImhPreferNumbers);
     QObject::connect(_portController, &QLineEdit::textEdited, this,
                      [this] { _edited |= portField; });
-    column->addWidget(new OutlinedField(l10n.translate(QStringLiteral("port")), _portController));
+    column->addWidget(new OutlinedField(l10n.translate(QT_TRID_NOOP("port")), _portController));
     _portMessage = _messageFor(_portController, QStringLiteral("settingsPortMessage"));
     column->addWidget(_portMessage);
     column->addSpacing(16);
@@ -133,11 +133,10 @@ void SettingsPage::_buildForm()
         _protocol = Transport(_protocolCombo->itemData(index).toInt());
         _edited |= protocolField;
     });
-    column->addWidget(
-        new OutlinedField(l10n.translate(QStringLiteral("protocol")), _protocolCombo));
+    column->addWidget(new OutlinedField(l10n.translate(QT_TRID_NOOP("protocol")), _protocolCombo));
     column->addSpacing(16);
 
-    _waitAckCheck = new QCheckBox(l10n.translate(QStringLiteral("waitForAck")), form);
+    _waitAckCheck = new QCheckBox(l10n.translate(QT_TRID_NOOP("waitForAck")), form);
     _waitAckCheck->setObjectName(QStringLiteral("settingsWaitAckCheck"));
     _waitAckCheck->setCursor(Qt::PointingHandCursor);
     _waitAckCheck->setMinimumHeight(48);
@@ -151,7 +150,7 @@ void SettingsPage::_buildForm()
     _buildTlsSection(form, column);
 
     // How messages are delivered: the same settings as the command line's options.
-    auto *deliveryHeading = new QLabel(l10n.translate(QStringLiteral("delivery")), form);
+    auto *deliveryHeading = new QLabel(l10n.translate(QT_TRID_NOOP("delivery")), form);
     deliveryHeading->setObjectName(QStringLiteral("settingsDeliveryHeading"));
     deliveryHeading->setFont(theme::font(16, true));
     column->addWidget(deliveryHeading);
@@ -159,7 +158,7 @@ void SettingsPage::_buildForm()
 
     _responseTimeoutController
         = _numberField(QStringLiteral("settingsResponseTimeoutField"), responseTimeoutField);
-    column->addWidget(new OutlinedField(l10n.translate(QStringLiteral("responseTimeout")),
+    column->addWidget(new OutlinedField(l10n.translate(QT_TRID_NOOP("responseTimeout")),
                                         _responseTimeoutController));
     column->addWidget(
         _messageFor(_responseTimeoutController, QStringLiteral("settingsResponseTimeoutMessage")));
@@ -167,13 +166,13 @@ void SettingsPage::_buildForm()
 
     _resendsController = _numberField(QStringLiteral("settingsResendsField"), resendsField);
     column->addWidget(
-        new OutlinedField(l10n.translate(QStringLiteral("resendCount")), _resendsController));
+        new OutlinedField(l10n.translate(QT_TRID_NOOP("resendCount")), _resendsController));
     column->addWidget(_messageFor(_resendsController, QStringLiteral("settingsResendsMessage")));
     column->addSpacing(16);
 
     _inFlightController = _numberField(QStringLiteral("settingsInFlightField"), inFlightField);
     column->addWidget(
-        new OutlinedField(l10n.translate(QStringLiteral("messagesInFlight")), _inFlightController));
+        new OutlinedField(l10n.translate(QT_TRID_NOOP("messagesInFlight")), _inFlightController));
     column->addWidget(_messageFor(_inFlightController, QStringLiteral("settingsInFlightMessage")));
     column->addSpacing(16);
 
@@ -184,11 +183,10 @@ void SettingsPage::_buildForm()
     _encodingCombo->setCursor(Qt::PointingHandCursor);
     QObject::connect(_encodingCombo, &QComboBox::activated, this,
                      [this] { _edited |= encodingField; });
-    column->addWidget(
-        new OutlinedField(l10n.translate(QStringLiteral("encoding")), _encodingCombo));
+    column->addWidget(new OutlinedField(l10n.translate(QT_TRID_NOOP("encoding")), _encodingCombo));
     column->addSpacing(16);
 
-    _queueCheck = new QCheckBox(l10n.translate(QStringLiteral("queueWhileDisconnected")), form);
+    _queueCheck = new QCheckBox(l10n.translate(QT_TRID_NOOP("queueWhileDisconnected")), form);
     _queueCheck->setObjectName(QStringLiteral("settingsQueueCheck"));
     _queueCheck->setCursor(Qt::PointingHandCursor);
     _queueCheck->setMinimumHeight(48);
@@ -199,7 +197,7 @@ void SettingsPage::_buildForm()
     _buildMessagesSection(form, column);
 
     // How much of the traffic the Log tab keeps.
-    auto *logHeading = new QLabel(l10n.translate(QStringLiteral("log")), form);
+    auto *logHeading = new QLabel(l10n.translate(QT_TRID_NOOP("log")), form);
     logHeading->setObjectName(QStringLiteral("settingsLogHeading"));
     logHeading->setFont(theme::font(16, true));
     column->addWidget(logHeading);
@@ -207,12 +205,12 @@ void SettingsPage::_buildForm()
     _logCapacityController
         = _numberField(QStringLiteral("settingsLogCapacityField"), logCapacityField);
     column->addWidget(
-        new OutlinedField(l10n.translate(QStringLiteral("logCapacity")), _logCapacityController));
+        new OutlinedField(l10n.translate(QT_TRID_NOOP("logCapacity")), _logCapacityController));
     column->addWidget(
         _messageFor(_logCapacityController, QStringLiteral("settingsLogCapacityMessage")));
     column->addSpacing(24);
 
-    _saveButton = new QPushButton(l10n.translate(QStringLiteral("save")), form);
+    _saveButton = new QPushButton(l10n.translate(QT_TRID_NOOP("save")), form);
     _saveButton->setObjectName(QStringLiteral("settingsSaveButton"));
     _saveButton->setProperty("raised", true);
     _saveButton->setCursor(Qt::PointingHandCursor);
@@ -220,7 +218,7 @@ void SettingsPage::_buildForm()
     column->addWidget(_saveButton);
     column->addSpacing(12);
 
-    _lockHint = new QLabel(l10n.translate(QStringLiteral("targetLocked")), form);
+    _lockHint = new QLabel(l10n.translate(QT_TRID_NOOP("targetLocked")), form);
     _lockHint->setObjectName(QStringLiteral("settingsLockHint"));
     _lockHint->setFont(theme::font(14));
     theme::setTextColor(_lockHint, theme::grey());
@@ -248,15 +246,15 @@ void SettingsPage::_buildLanguageChoice(QWidget *form, QVBoxLayout *column)
     _languageCombo = new QComboBox(form);
     _languageCombo->setObjectName(QStringLiteral("settingsLanguageCombo"));
     // Each language by its own name, so that a user lost in a foreign one finds theirs.
-    for (const auto &[code, texts] : AppLocalizations::localizedValues())
-        _languageCombo->addItem(AppLocalizations(code).translate(QStringLiteral("languageName")),
+    for (const QString &code : AppLocalizations::languageCodes())
+        _languageCombo->addItem(AppLocalizations(code).translate(QT_TRID_NOOP("languageName")),
                                 code);
     _languageCombo->setCursor(Qt::PointingHandCursor);
     QObject::connect(_languageCombo, &QComboBox::activated, this, [this](int index) {
         _workspace.settings().saveLanguage(_languageCombo->itemData(index).toString());
     });
-    column->addWidget(new OutlinedField(
-        AppLocalizations::of(this).translate(QStringLiteral("language")), _languageCombo));
+    column->addWidget(new OutlinedField(AppLocalizations::of().translate(QT_TRID_NOOP("language")),
+                                        _languageCombo));
     column->addSpacing(16);
 }
 
@@ -314,9 +312,9 @@ void SettingsPage::takeEditsFrom(const SettingsPage &previous)
 
 void SettingsPage::_buildMessagesSection(QWidget *form, QVBoxLayout *column)
 {
-    const AppLocalizations &l10n = AppLocalizations::of(this);
+    const AppLocalizations &l10n = AppLocalizations::of();
     // What the messages are: the profile, the patients' scenarios and the header fields.
-    auto *heading = new QLabel(l10n.translate(QStringLiteral("messages")), form);
+    auto *heading = new QLabel(l10n.translate(QT_TRID_NOOP("messages")), form);
     heading->setObjectName(QStringLiteral("settingsMessagesHeading"));
     heading->setFont(theme::font(16, true));
     column->addWidget(heading);
@@ -330,31 +328,31 @@ void SettingsPage::_buildMessagesSection(QWidget *form, QVBoxLayout *column)
     QObject::connect(_profileCombo, &QComboBox::activated, this,
                      [this] { _edited |= messagesField; });
     column->addWidget(
-        new OutlinedField(l10n.translate(QStringLiteral("messageProfile")), _profileCombo));
+        new OutlinedField(l10n.translate(QT_TRID_NOOP("messageProfile")), _profileCombo));
     column->addSpacing(16);
 
     _scenarioFileController = _textField(QStringLiteral("settingsScenarioFileField"));
-    _scenarioFileController->setPlaceholderText(l10n.translate(QStringLiteral("builtInScenarios")));
+    _scenarioFileController->setPlaceholderText(l10n.translate(QT_TRID_NOOP("builtInScenarios")));
     column->addWidget(
-        new OutlinedField(l10n.translate(QStringLiteral("scenarioFile")), _scenarioFileController));
+        new OutlinedField(l10n.translate(QT_TRID_NOOP("scenarioFile")), _scenarioFileController));
     column->addWidget(
         _messageFor(_scenarioFileController, QStringLiteral("settingsScenarioFileMessage")));
     column->addSpacing(16);
 
     _seedController = _textField(QStringLiteral("settingsSeedField"));
     _seedController->setInputMethodHints(Qt::ImhPreferNumbers);
-    _seedController->setPlaceholderText(l10n.translate(QStringLiteral("freshSeed")));
-    column->addWidget(new OutlinedField(l10n.translate(QStringLiteral("seed")), _seedController));
+    _seedController->setPlaceholderText(l10n.translate(QT_TRID_NOOP("freshSeed")));
+    column->addWidget(new OutlinedField(l10n.translate(QT_TRID_NOOP("seed")), _seedController));
     column->addWidget(_messageFor(_seedController, QStringLiteral("settingsSeedMessage")));
     column->addSpacing(16);
 
     _receivingApplicationController
         = _textField(QStringLiteral("settingsReceivingApplicationField"));
-    column->addWidget(new OutlinedField(l10n.translate(QStringLiteral("receivingApplication")),
+    column->addWidget(new OutlinedField(l10n.translate(QT_TRID_NOOP("receivingApplication")),
                                         _receivingApplicationController));
     column->addSpacing(16);
     _receivingFacilityController = _textField(QStringLiteral("settingsReceivingFacilityField"));
-    column->addWidget(new OutlinedField(l10n.translate(QStringLiteral("receivingFacility")),
+    column->addWidget(new OutlinedField(l10n.translate(QT_TRID_NOOP("receivingFacility")),
                                         _receivingFacilityController));
     column->addSpacing(16);
 
@@ -367,11 +365,11 @@ void SettingsPage::_buildMessagesSection(QWidget *form, QVBoxLayout *column)
         QLineEdit *&application = _sendingApplicationControllers[std::size_t(type)];
         application = _textField(u"settingsSendingApplication" % kind);
         row->addWidget(new OutlinedField(
-            l10n.translate(QStringLiteral("sendingApplication")).arg(name), application));
+            l10n.translate(QT_TRID_NOOP("sendingApplication")).arg(name), application));
         QLineEdit *&facility = _sendingFacilityControllers[std::size_t(type)];
         facility = _textField(u"settingsSendingFacility" % kind);
-        row->addWidget(new OutlinedField(
-            l10n.translate(QStringLiteral("sendingFacility")).arg(name), facility));
+        row->addWidget(
+            new OutlinedField(l10n.translate(QT_TRID_NOOP("sendingFacility")).arg(name), facility));
         column->addLayout(row);
         column->addSpacing(16);
     }
@@ -379,14 +377,14 @@ void SettingsPage::_buildMessagesSection(QWidget *form, QVBoxLayout *column)
 
 void SettingsPage::_buildTlsSection(QWidget *form, QVBoxLayout *column)
 {
-    const AppLocalizations &l10n = AppLocalizations::of(this);
+    const AppLocalizations &l10n = AppLocalizations::of();
     // What a TLS connection trusts and shows: paths and a name, never key material.
-    auto *heading = new QLabel(l10n.translate(QStringLiteral("tls")), form);
+    auto *heading = new QLabel(l10n.translate(QT_TRID_NOOP("tls")), form);
     heading->setObjectName(QStringLiteral("settingsTlsHeading"));
     heading->setFont(theme::font(16, true));
     column->addWidget(heading);
     column->addSpacing(4);
-    auto *hint = new QLabel(l10n.translate(QStringLiteral("tlsHint")), form);
+    auto *hint = new QLabel(l10n.translate(QT_TRID_NOOP("tlsHint")), form);
     hint->setObjectName(QStringLiteral("settingsTlsHint"));
     hint->setWordWrap(true);
     hint->setFont(theme::font(13));
@@ -398,19 +396,20 @@ void SettingsPage::_buildTlsSection(QWidget *form, QVBoxLayout *column)
                            const char *placeholderKey) {
         controller = new QLineEdit(form);
         controller->setObjectName(objectName);
-        controller->setPlaceholderText(l10n.translate(QLatin1String(placeholderKey)));
+        controller->setPlaceholderText(l10n.translate(placeholderKey));
         QObject::connect(controller, &QLineEdit::textEdited, this, [this] { _edited |= tlsField; });
-        column->addWidget(new OutlinedField(l10n.translate(QLatin1String(labelKey)), controller));
+        column->addWidget(new OutlinedField(l10n.translate(labelKey), controller));
         column->addWidget(_messageFor(controller, objectName.chopped(5) % u"Message"));
         column->addSpacing(16);
     };
-    field(_tlsCaController, QStringLiteral("settingsTlsCaField"), "tlsCaFile",
-          "tlsSystemCertificates");
+    field(_tlsCaController, QStringLiteral("settingsTlsCaField"), QT_TRID_NOOP("tlsCaFile"),
+          QT_TRID_NOOP("tlsSystemCertificates"));
     field(_tlsCertificateController, QStringLiteral("settingsTlsCertificateField"),
-          "tlsCertificateFile", "tlsNone");
-    field(_tlsKeyController, QStringLiteral("settingsTlsKeyField"), "tlsKeyFile", "tlsNone");
-    field(_tlsServerNameController, QStringLiteral("settingsTlsServerNameField"), "tlsServerName",
-          "tlsServerNameFromHost");
+          QT_TRID_NOOP("tlsCertificateFile"), QT_TRID_NOOP("tlsNone"));
+    field(_tlsKeyController, QStringLiteral("settingsTlsKeyField"), QT_TRID_NOOP("tlsKeyFile"),
+          QT_TRID_NOOP("tlsNone"));
+    field(_tlsServerNameController, QStringLiteral("settingsTlsServerNameField"),
+          QT_TRID_NOOP("tlsServerName"), QT_TRID_NOOP("tlsServerNameFromHost"));
 }
 
 Result<TlsSettings> SettingsPage::_tlsFromFields(QLineEdit **refusedField) const
@@ -457,8 +456,8 @@ Result<MessageOptionsSettings> SettingsPage::_messagesFromFields(QLineEdit **ref
         if (!book) {
             *refusedField = _scenarioFileController;
             return Result<MessageOptionsSettings>::failure(
-                AppLocalizations::of(this)
-                    .translate(QStringLiteral("scenarioFileRefused"))
+                AppLocalizations::of()
+                    .translate(QT_TRID_NOOP("scenarioFileRefused"))
                     .arg(book.reason()));
         }
     }
@@ -468,8 +467,8 @@ Result<MessageOptionsSettings> SettingsPage::_messagesFromFields(QLineEdit **ref
         if (!ok) {
             *refusedField = _seedController;
             return Result<MessageOptionsSettings>::failure(
-                AppLocalizations::of(this)
-                    .translate(QStringLiteral("seedRefused"))
+                AppLocalizations::of()
+                    .translate(QT_TRID_NOOP("seedRefused"))
                     .arg(std::numeric_limits<quint64>::max()));
         }
         messages.seed = value;
@@ -565,30 +564,30 @@ void SettingsPage::_loadSettings(int fields)
 
 Result<DeliverySettings> SettingsPage::_deliveryFromFields(QLineEdit **refusedField) const
 {
-    const AppLocalizations &l10n = AppLocalizations::of(this);
+    const AppLocalizations &l10n = AppLocalizations::of();
     // A whole number within its range, or the reason it is not.
     const auto number
         = [&l10n](const QLineEdit *field, const char *refusalKey, qint64 most) -> Result<qint64> {
         const std::optional<qint64> value = parseInteger(field->text());
         if (!value || *value < 0 || *value > most)
-            return Result<qint64>::failure(
-                l10n.translate(QLatin1String(refusalKey)).arg(QString::number(most)));
+            return Result<qint64>::failure(l10n.translate(refusalKey).arg(QString::number(most)));
         return *value;
     };
-    const Result<qint64> timeout = number(_responseTimeoutController, "responseTimeoutRefused",
-                                          DeliveryOptions::mostResponseTimeout.count());
+    const Result<qint64> timeout
+        = number(_responseTimeoutController, QT_TRID_NOOP("responseTimeoutRefused"),
+                 DeliveryOptions::mostResponseTimeout.count());
     if (!timeout) {
         *refusedField = _responseTimeoutController;
         return Result<DeliverySettings>::failure(timeout.reason());
     }
     const Result<qint64> resends
-        = number(_resendsController, "resendsRefused", DeliveryOptions::mostResends);
+        = number(_resendsController, QT_TRID_NOOP("resendsRefused"), DeliveryOptions::mostResends);
     if (!resends) {
         *refusedField = _resendsController;
         return Result<DeliverySettings>::failure(resends.reason());
     }
     const Result<qint64> inFlight
-        = number(_inFlightController, "inFlightRefused", DeliveryOptions::mostWindow);
+        = number(_inFlightController, QT_TRID_NOOP("inFlightRefused"), DeliveryOptions::mostWindow);
     if (!inFlight) {
         *refusedField = _inFlightController;
         return Result<DeliverySettings>::failure(inFlight.reason());
@@ -639,8 +638,8 @@ void SettingsPage::_saveSettings()
     if (!logCapacity || *logCapacity < TrafficLog::leastCapacity
         || *logCapacity > TrafficLog::mostCapacity) {
         refuse(_logCapacityController,
-               AppLocalizations::of(this)
-                   .translate(QStringLiteral("logCapacityRefused"))
+               AppLocalizations::of()
+                   .translate(QT_TRID_NOOP("logCapacityRefused"))
                    .arg(QString::number(TrafficLog::leastCapacity),
                         QString::number(TrafficLog::mostCapacity)));
         return;
@@ -656,13 +655,12 @@ void SettingsPage::_saveSettings()
     // The form shows what was stored, the port that stood in for such a text included.
     _loadSettings(allFields);
     if (portReplaced) {
-        _portMessage->say(FieldMessage::Kind::replaced,
-                          AppLocalizations::of(this)
-                              .translate(QStringLiteral("portNotANumber"))
-                              .arg(target->port));
+        _portMessage->say(
+            FieldMessage::Kind::replaced,
+            AppLocalizations::of().translate(QT_TRID_NOOP("portNotANumber")).arg(target->port));
     }
 
-    NoticeBar::showNotice(this, AppLocalizations::of(this).translate(QStringLiteral("save")));
+    NoticeBar::showNotice(this, AppLocalizations::of().translate(QT_TRID_NOOP("save")));
 }
 
 void SettingsPage::_showLock()

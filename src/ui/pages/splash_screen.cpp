@@ -64,8 +64,8 @@ SplashScreen::SplashScreen(int delayMs, int fadeDurationMs, QWidget *parent)
     column->addWidget(makeText(QStringLiteral("Tessaly"), 32, theme::white(), true, 2, content), 0,
                       Qt::AlignHCenter);
     column->addSpacing(8);
-    column->addWidget(makeText(AppLocalizations::of(this).translate(QStringLiteral("appSubtitle")),
-                               14, theme::withOpacity(theme::white(), 0.7), false, 1, content),
+    column->addWidget(makeText(AppLocalizations::of().translate(QT_TRID_NOOP("appSubtitle")), 14,
+                               theme::withOpacity(theme::white(), 0.7), false, 1, content),
                       0, Qt::AlignHCenter);
     column->addSpacing(48);
     auto *busy = new BusyIndicator(theme::white(), 40, content);

@@ -17,7 +17,7 @@ DeviceSettingsDialog::DeviceSettingsDialog(Device &device, QWidget *parent)
     : QDialog(parent), device(device)
 {
     setObjectName(QStringLiteral("deviceSettingsDialog"));
-    const AppLocalizations &l10n = AppLocalizations::of(this);
+    const AppLocalizations &l10n = AppLocalizations::of();
 
     auto *content = new QWidget;
     content->setMinimumWidth(280);
@@ -30,9 +30,9 @@ DeviceSettingsDialog::DeviceSettingsDialog(Device &device, QWidget *parent)
     // A hint for on-screen keyboards only: any text can still be typed.
     _intervalController->setInputMethodHints(Qt::ImhPreferNumbers);
     column->addWidget(
-        new OutlinedField(l10n.translate(QStringLiteral("intervalSeconds")), _intervalController));
+        new OutlinedField(l10n.translate(QT_TRID_NOOP("intervalSeconds")), _intervalController));
 
-    auto *hint = new QLabel(l10n.translate(QStringLiteral("intervalRange")));
+    auto *hint = new QLabel(l10n.translate(QT_TRID_NOOP("intervalRange")));
     hint->setObjectName(QStringLiteral("intervalHint"));
     hint->setFont(theme::font(12));
     hint->setContentsMargins(16, 0, 0, 0);
@@ -40,11 +40,11 @@ DeviceSettingsDialog::DeviceSettingsDialog(Device &device, QWidget *parent)
     column->addWidget(hint);
 
     const QString title
-        = l10n.translate(QStringLiteral("deviceSettingsTitle"))
+        = l10n.translate(QT_TRID_NOOP("deviceSettingsTitle"))
               .arg(symbol(device.type) % u' ' % l10n.translate(displayNameKey(device.type)));
     const dialogChrome::Buttons buttons = dialogChrome::build(
         *this, title, content,
-        {l10n.translate(QStringLiteral("cancel")), l10n.translate(QStringLiteral("save"))});
+        {l10n.translate(QT_TRID_NOOP("cancel")), l10n.translate(QT_TRID_NOOP("save"))});
     _cancelButton = buttons.cancel;
     _saveButton = buttons.save;
     QObject::connect(_saveButton, &QPushButton::clicked, this, &DeviceSettingsDialog::_save);
@@ -58,8 +58,8 @@ void DeviceSettingsDialog::_save()
     qCInfo(lcUi).noquote() << (QStringLiteral("Saving interval: ") % QString::number(interval)
                                % u" for " % displayName(device.type));
     if (interval < minimumInterval || interval > maximumInterval) {
-        dialogChrome::showNotice(
-            *this, AppLocalizations::of(this).translate(QStringLiteral("intervalRefused")));
+        dialogChrome::showNotice(*this,
+                                 AppLocalizations::of().translate(QT_TRID_NOOP("intervalRefused")));
         return;
     }
     device.interval = interval;

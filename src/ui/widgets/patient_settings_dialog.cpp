@@ -21,12 +21,14 @@
 namespace {
 
 // The key of each gender code's caption, in the order of genderCodes().
-constexpr const char *genderKeys[] = {"genderMale",    "genderFemale",    "genderOther",
-                                      "genderUnknown", "genderAmbiguous", "genderNotApplicable"};
+constexpr const char *genderKeys[]
+    = {QT_TRID_NOOP("genderMale"),      QT_TRID_NOOP("genderFemale"),
+       QT_TRID_NOOP("genderOther"),     QT_TRID_NOOP("genderUnknown"),
+       QT_TRID_NOOP("genderAmbiguous"), QT_TRID_NOOP("genderNotApplicable")};
 
 QString l10nText(const char *key)
 {
-    return AppLocalizations::of().translate(QLatin1String(key));
+    return AppLocalizations::of().translate(key);
 }
 
 // The kind's name in the screens' language.
@@ -91,16 +93,17 @@ PatientSettingsDialog::PatientSettingsDialog(Patient &patient,
     QObject::connect(_genderCombo, &QComboBox::activated, this,
                      [this](int index) { _gender = _genderCombo->itemData(index).toString(); });
     column->addLayout(
-        pair(withMessage(new OutlinedField(l10nText("patientId"), _idController), _idMessage),
-             withMessage(new OutlinedField(l10nText("gender"), _genderCombo))));
+        pair(withMessage(new OutlinedField(l10nText(QT_TRID_NOOP("patientId")), _idController),
+                         _idMessage),
+             withMessage(new OutlinedField(l10nText(QT_TRID_NOOP("gender")), _genderCombo))));
 
     _nameController = _lineEdit(QStringLiteral("nameField"), patient.name);
-    column->addWidget(new OutlinedField(l10nText("name"), _nameController));
+    column->addWidget(new OutlinedField(l10nText(QT_TRID_NOOP("name")), _nameController));
 
     _birthDateController = _lineEdit(
         QStringLiteral("birthDateField"),
         patient.birthDate.isValid() ? patient.birthDate.toString(Qt::ISODate) : QString());
-    _birthDateController->setPlaceholderText(l10nText("birthDateFromAge"));
+    _birthDateController->setPlaceholderText(l10nText(QT_TRID_NOOP("birthDateFromAge")));
     _birthDateMessage = new FieldMessage(QStringLiteral("birthDateMessage"));
     QObject::connect(_birthDateController, &QLineEdit::textEdited, _birthDateMessage,
                      &FieldMessage::clear);
@@ -109,20 +112,21 @@ PatientSettingsDialog::PatientSettingsDialog(Patient &patient,
     _ageController->setInputMethodHints(Qt::ImhPreferNumbers);
     _ageMessage = new FieldMessage(QStringLiteral("ageMessage"));
     QObject::connect(_ageController, &QLineEdit::textEdited, _ageMessage, &FieldMessage::clear);
-    column->addLayout(
-        pair(withMessage(new OutlinedField(l10nText("birthDate"), _birthDateController),
-                         _birthDateMessage),
-             withMessage(new OutlinedField(l10nText("age"), _ageController), _ageMessage)));
+    column->addLayout(pair(
+        withMessage(new OutlinedField(l10nText(QT_TRID_NOOP("birthDate")), _birthDateController),
+                    _birthDateMessage),
+        withMessage(new OutlinedField(l10nText(QT_TRID_NOOP("age")), _ageController),
+                    _ageMessage)));
 
     _serviceController = _lineEdit(QStringLiteral("serviceField"), patient.service);
     _unitController = _lineEdit(QStringLiteral("unitField"), patient.unit);
-    _unitController->setPlaceholderText(l10nText("unitFromService"));
+    _unitController->setPlaceholderText(l10nText(QT_TRID_NOOP("unitFromService")));
     _bedController = _lineEdit(QStringLiteral("bedField"), patient.bed);
     auto *place = new QHBoxLayout;
     place->setSpacing(12);
-    place->addWidget(new OutlinedField(l10nText("service"), _serviceController), 2);
-    place->addWidget(new OutlinedField(l10nText("unit"), _unitController), 2);
-    place->addWidget(new OutlinedField(l10nText("bed"), _bedController), 1);
+    place->addWidget(new OutlinedField(l10nText(QT_TRID_NOOP("service")), _serviceController), 2);
+    place->addWidget(new OutlinedField(l10nText(QT_TRID_NOOP("unit")), _unitController), 2);
+    place->addWidget(new OutlinedField(l10nText(QT_TRID_NOOP("bed")), _bedController), 1);
     column->addLayout(place);
 
     // None: the scenario file's assignment applies, and without one the readings follow the
@@ -130,16 +134,16 @@ PatientSettingsDialog::PatientSettingsDialog(Patient &patient,
     _scenarioCombo = new QComboBox;
     _scenarioCombo->setObjectName(QStringLiteral("scenarioCombo"));
     _scenarioCombo->setCursor(Qt::PointingHandCursor);
-    _scenarioCombo->addItem(l10nText("scenarioNone"), QString());
+    _scenarioCombo->addItem(l10nText(QT_TRID_NOOP("scenarioNone")), QString());
     for (const auto &[name, title] : scenarios)
         _scenarioCombo->addItem(title, name);
     if (!patient.scenario.isEmpty() && _scenarioCombo->findData(patient.scenario) < 0)
         _scenarioCombo->addItem(patient.scenario, patient.scenario);
     _scenarioCombo->setCurrentIndex(_scenarioCombo->findData(patient.scenario));
-    column->addWidget(new OutlinedField(l10nText("scenario"), _scenarioCombo));
+    column->addWidget(new OutlinedField(l10nText(QT_TRID_NOOP("scenario")), _scenarioCombo));
 
     // The devices: each with its remove button, then a kind to add.
-    auto *devicesHeading = new QLabel(l10nText("devices"));
+    auto *devicesHeading = new QLabel(l10nText(QT_TRID_NOOP("devices")));
     devicesHeading->setFont(theme::font(14, true));
     column->addWidget(devicesHeading);
     auto *deviceList = new QWidget;
@@ -155,7 +159,7 @@ PatientSettingsDialog::PatientSettingsDialog(Patient &patient,
     _addDeviceCombo->setCursor(Qt::PointingHandCursor);
     for (DeviceType type : allDeviceTypes)
         _addDeviceCombo->addItem(symbol(type) % u' ' % kindName(type), int(type));
-    auto *addDevice = new QPushButton(l10nText("addDevice"));
+    auto *addDevice = new QPushButton(l10nText(QT_TRID_NOOP("addDevice")));
     addDevice->setObjectName(QStringLiteral("addDeviceButton"));
     addDevice->setCursor(Qt::PointingHandCursor);
     QObject::connect(addDevice, &QPushButton::clicked, this, [this] {
@@ -170,11 +174,11 @@ PatientSettingsDialog::PatientSettingsDialog(Patient &patient,
     _showDevices();
 
     // What happens to the whole patient, apart from the edits.
-    auto *duplicate = new QPushButton(l10nText("duplicatePatient"));
+    auto *duplicate = new QPushButton(l10nText(QT_TRID_NOOP("duplicatePatient")));
     duplicate->setObjectName(QStringLiteral("duplicatePatientButton"));
     duplicate->setCursor(Qt::PointingHandCursor);
     QObject::connect(duplicate, &QPushButton::clicked, this, [this] { done(duplicateRequested); });
-    auto *remove = new QPushButton(l10nText("removePatient"));
+    auto *remove = new QPushButton(l10nText(QT_TRID_NOOP("removePatient")));
     remove->setObjectName(QStringLiteral("removePatientButton"));
     remove->setCursor(Qt::PointingHandCursor);
     theme::setTextColor(remove, theme::noticeRed());
@@ -187,9 +191,9 @@ PatientSettingsDialog::PatientSettingsDialog(Patient &patient,
     column->addSpacing(4);
     column->addLayout(wholeRow);
 
-    const dialogChrome::Buttons buttons
-        = dialogChrome::build(*this, l10nText("patientSettingsTitle").arg(patient.id), content,
-                              {l10nText("cancel"), l10nText("save")});
+    const dialogChrome::Buttons buttons = dialogChrome::build(
+        *this, l10nText(QT_TRID_NOOP("patientSettingsTitle")).arg(patient.id), content,
+        {l10nText(QT_TRID_NOOP("cancel")), l10nText(QT_TRID_NOOP("save"))});
     _cancelButton = buttons.cancel;
     _saveButton = buttons.save;
     QObject::connect(_saveButton, &QPushButton::clicked, this, &PatientSettingsDialog::_save);
@@ -221,14 +225,14 @@ void PatientSettingsDialog::_showDevices()
             const Device &device = *patient.devices[std::size_t(row.existing)];
             text += u" (" % QString::number(device.interval) % u"s)";
         } else {
-            text += u" - " % l10nText("deviceAdded");
+            text += u" - " % l10nText(QT_TRID_NOOP("deviceAdded"));
         }
         auto *label = new QLabel(text);
         label->setObjectName(u"deviceLabel" % QString::number(i));
         layout->addWidget(label, 1);
         auto *remove = new QToolButton;
         remove->setObjectName(u"removeDeviceButton" % QString::number(i));
-        remove->setText(l10nText("removeDevice"));
+        remove->setText(l10nText(QT_TRID_NOOP("removeDevice")));
         remove->setCursor(Qt::PointingHandCursor);
         QObject::connect(remove, &QToolButton::clicked, this, [this, i] {
             _devices.erase(_devices.begin() + qsizetype(i));
@@ -240,7 +244,7 @@ void PatientSettingsDialog::_showDevices()
         _deviceList->addWidget(line);
     }
     if (_devices.empty()) {
-        auto *none = new QLabel(l10nText("noDevices"));
+        auto *none = new QLabel(l10nText(QT_TRID_NOOP("noDevices")));
         none->setObjectName(QStringLiteral("noDevicesLabel"));
         theme::setTextColor(none, theme::grey());
         _deviceList->addWidget(none);
@@ -275,16 +279,16 @@ void PatientSettingsDialog::_save()
           };
     _idMessage->clear();
     if (id.isEmpty())
-        refuse(_idMessage, _idController, l10nText("patientIdEmpty"));
+        refuse(_idMessage, _idController, l10nText(QT_TRID_NOOP("patientIdEmpty")));
     else if (_otherIds.contains(id))
-        refuse(_idMessage, _idController, l10nText("patientIdTaken").arg(id));
+        refuse(_idMessage, _idController, l10nText(QT_TRID_NOOP("patientIdTaken")).arg(id));
     if (!birthIsValid)
-        refuse(_birthDateMessage, _birthDateController, l10nText("birthDateInvalid"));
+        refuse(_birthDateMessage, _birthDateController, l10nText(QT_TRID_NOOP("birthDateInvalid")));
     if (!ageIsValid)
-        refuse(_ageMessage, _ageController, l10nText("ageInvalid"));
+        refuse(_ageMessage, _ageController, l10nText(QT_TRID_NOOP("ageInvalid")));
     // Messages travel in ISO-8859-1 by default: a name outside it could not be sent.
     if (!isSendableName(name)) {
-        _showNotice(l10nText("nameNotSendable"));
+        _showNotice(l10nText(QT_TRID_NOOP("nameNotSendable")));
         return;
     }
     if (firstRefused) {

@@ -222,7 +222,7 @@ void TestMyApp::unknownRouteChangesNothing()
 void TestMyApp::installsTheEnglishStringTable()
 {
     MyApp app(MyApp::Timings {60000, 10});
-    const AppLocalizations &l10n = AppLocalizations::of(&app);
+    const AppLocalizations &l10n = AppLocalizations::of();
     QCOMPARE(l10n.languageCode(), QStringLiteral("en"));
     QCOMPARE(l10n.translate(QStringLiteral("appTitle")), QStringLiteral("Tessaly"));
 }

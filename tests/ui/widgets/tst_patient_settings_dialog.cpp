@@ -41,7 +41,7 @@ private:
     }
     static void retype(QLineEdit *edit, const QString &text);
 
-    // The string table the dialog's texts come from.
+    // The localizations the dialog's texts come from.
     PageTestScope _scope;
     std::unique_ptr<QWidget> _host;
     NoticeBar *_bar = nullptr;

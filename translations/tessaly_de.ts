@@ -1,0 +1,751 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="appTitle">
+        <source>Tessaly</source>
+        <translation>Tessaly</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Startseite</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="log">
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message id="about">
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message id="aboutDescription">
+        <source>Professional Multi-Device Patient Simulator for HL7 Message Testing. Simulates Monitor, Ventilator, Blood Gas, and Infusion Pump devices.</source>
+        <translation>Professioneller Multi-Geräte-Patientensimulator für HL7-Nachrichtentests. Simuliert Monitore, Beatmungsgeräte, Blutgasanalysatoren und Infusionspumpen.</translation>
+    </message>
+    <message id="minimumResolution">
+        <source>Please use landscape mode with minimum 1024x600 resolution</source>
+        <translation>Bitte verwenden Sie das Querformat mit einer Mindestauflösung von 1024x600</translation>
+    </message>
+    <message id="connectionSettings">
+        <source>Connection Settings</source>
+        <translation>Verbindungseinstellungen</translation>
+    </message>
+    <message id="targetIp">
+        <source>Target IP</source>
+        <translation>Ziel-IP</translation>
+    </message>
+    <message id="port">
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message id="protocol">
+        <source>Protocol</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message id="waitForAck">
+        <source>Wait for ACK</source>
+        <translation>Auf ACK warten</translation>
+    </message>
+    <message id="connected">
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message id="disconnected">
+        <source>Disconnected</source>
+        <translation>Getrennt</translation>
+    </message>
+    <message id="patientsDevices">
+        <source>Patients &amp; Devices</source>
+        <translation>Patienten &amp; Geräte</translation>
+    </message>
+    <message id="patient">
+        <source>Patient</source>
+        <translation>Patient</translation>
+    </message>
+    <message id="devices">
+        <source>Devices</source>
+        <translation>Geräte</translation>
+    </message>
+    <message id="lastValues">
+        <source>Last Values</source>
+        <translation>Letzte Werte</translation>
+    </message>
+    <message id="status">
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="running">
+        <source>RUNNING</source>
+        <translation>LÄUFT</translation>
+    </message>
+    <message id="stopped">
+        <source>STOPPED</source>
+        <translation>GESTOPPT</translation>
+    </message>
+    <message id="sent">
+        <source>Sent</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message id="ack">
+        <source>ACK</source>
+        <translation>ACK</translation>
+    </message>
+    <message id="failed">
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message id="startAll">
+        <source>START ALL</source>
+        <translation>ALLE STARTEN</translation>
+    </message>
+    <message id="pauseAll">
+        <source>PAUSE ALL</source>
+        <translation>ALLE PAUSIEREN</translation>
+    </message>
+    <message id="stopAll">
+        <source>STOP ALL</source>
+        <translation>ALLE STOPPEN</translation>
+    </message>
+    <message id="resetAll">
+        <source>RESET ALL</source>
+        <translation>ALLE ZURÜCKSETZEN</translation>
+    </message>
+    <message id="clearLog">
+        <source>CLEAR LOG</source>
+        <translation>PROTOKOLL LEEREN</translation>
+    </message>
+    <message id="statistics">
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message id="totalSent">
+        <source>Total Sent</source>
+        <translation>Gesamt gesendet</translation>
+    </message>
+    <message id="ackReceived">
+        <source>ACK Received</source>
+        <translation>ACK empfangen</translation>
+    </message>
+    <message id="successRate">
+        <source>Success Rate</source>
+        <translation>Erfolgsquote</translation>
+    </message>
+    <message id="runningTime">
+        <source>Running Time</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message id="activePatients">
+        <source>Active Patients</source>
+        <translation>Aktive Patienten</translation>
+    </message>
+    <message id="activeDevices">
+        <source>Active Devices</source>
+        <translation>Aktive Geräte</translation>
+    </message>
+    <message id="messagesPerSec">
+        <source>Messages/sec</source>
+        <translation>Nachrichten/s</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message id="interval">
+        <source>Interval</source>
+        <translation>Intervall</translation>
+    </message>
+    <message id="seconds">
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message id="contactForPro">
+        <source>Contact us for the Pro version</source>
+        <translation>Kontaktieren Sie uns für die Pro-Version</translation>
+    </message>
+    <message id="targetLocked">
+        <source>Stop the simulation to change the target</source>
+        <translation>Simulation stoppen, um das Ziel zu ändern</translation>
+    </message>
+    <message id="delivery">
+        <source>Delivery</source>
+        <translation>Zustellung</translation>
+    </message>
+    <message id="responseTimeout">
+        <source>Response timeout (s)</source>
+        <translation>Antwort-Timeout (s)</translation>
+    </message>
+    <message id="resendCount">
+        <source>Resends</source>
+        <translation>Wiederholungen</translation>
+    </message>
+    <message id="messagesInFlight">
+        <source>Messages in flight</source>
+        <translation>Nachrichten unterwegs</translation>
+    </message>
+    <message id="queueWhileDisconnected">
+        <source>Queue while disconnected</source>
+        <translation>Bei Verbindungsabbruch puffern</translation>
+    </message>
+    <message id="encoding">
+        <source>Encoding</source>
+        <translation>Zeichensatz</translation>
+    </message>
+    <message id="rejected">
+        <source>Rejected</source>
+        <translation>Abgelehnt</translation>
+    </message>
+    <message id="unanswered">
+        <source>Unanswered</source>
+        <translation>Unbeantwortet</translation>
+    </message>
+    <message id="timedOut">
+        <source>Timed out</source>
+        <translation>Zeitüberschreitung</translation>
+    </message>
+    <message id="unreadable">
+        <source>Unreadable</source>
+        <translation>Unlesbar</translation>
+    </message>
+    <message id="sendErrors">
+        <source>Send errors</source>
+        <translation>Sendefehler</translation>
+    </message>
+    <message id="dropped">
+        <source>Dropped</source>
+        <translation>Verworfen</translation>
+    </message>
+    <message id="skipped">
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message id="unmatchedReplies">
+        <source>Unmatched replies</source>
+        <translation>Nicht zugeordnete Antworten</translation>
+    </message>
+    <message id="lateReplies">
+        <source>Late replies</source>
+        <translation>Verspätete Antworten</translation>
+    </message>
+    <message id="deselectedRunning">
+        <source>Not selected: keeps sending until STOP ALL; left out of the next start</source>
+        <translation>Nicht ausgewählt: sendet weiter bis ALLE STOPPEN; beim nächsten Start nicht dabei</translation>
+    </message>
+    <message id="vitalsTrend">
+        <source>Heart rate, SpO2 and blood pressure over the last 10 minutes</source>
+        <translation>Herzfrequenz, SpO2 und Blutdruck der letzten 10 Minuten</translation>
+    </message>
+    <message id="notApplicable">
+        <source>n/a</source>
+        <translation>entfällt</translation>
+    </message>
+    <message id="noRepliesOverUdp">
+        <source>No replies over UDP</source>
+        <translation>Keine Antworten über UDP</translation>
+    </message>
+    <message id="noRepliesAwaited">
+        <source>No replies awaited: Wait for ACK is off</source>
+        <translation>Keine Antworten erwartet: Auf ACK warten ist aus</translation>
+    </message>
+    <message id="retryingInBackground">
+        <source>Retrying the connection every 5 s in the background. The run starts only with START ALL.</source>
+        <translation>Die Verbindung wird im Hintergrund alle 5 s neu versucht. Der Lauf beginnt erst mit ALLE STARTEN.</translation>
+    </message>
+    <message id="skippedHint">
+        <source>Sends that fell due while disconnected: no message was built for them.</source>
+        <translation>Sendungen, die ohne Verbindung fällig wurden: Für sie wurde keine Nachricht erstellt.</translation>
+    </message>
+    <message id="portNotANumber">
+        <source>Not a port number: %1 was stored</source>
+        <translation>Keine Portnummer: %1 wurde gespeichert</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message id="messageType">
+        <source>Message type</source>
+        <translation>Nachrichtentyp</translation>
+    </message>
+    <message id="controlId">
+        <source>Control ID</source>
+        <translation>Kontroll-ID</translation>
+    </message>
+    <message id="outcome">
+        <source>Outcome</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message id="latencyMs">
+        <source>Latency (ms)</source>
+        <translation>Latenz (ms)</translation>
+    </message>
+    <message id="size">
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message id="acknowledged">
+        <source>Acknowledged</source>
+        <translation>Bestätigt</translation>
+    </message>
+    <message id="sendError">
+        <source>Send error</source>
+        <translation>Sendefehler</translation>
+    </message>
+    <message id="notSent">
+        <source>Not sent</source>
+        <translation>Nicht gesendet</translation>
+    </message>
+    <message id="noReplyAwaited">
+        <source>Sent, no reply awaited</source>
+        <translation>Gesendet, keine Antwort erwartet</translation>
+    </message>
+    <message id="awaitingReply">
+        <source>Awaiting reply</source>
+        <translation>Wartet auf Antwort</translation>
+    </message>
+    <message id="allPatients">
+        <source>All patients</source>
+        <translation>Alle Patienten</translation>
+    </message>
+    <message id="allDevices">
+        <source>All devices</source>
+        <translation>Alle Geräte</translation>
+    </message>
+    <message id="allOutcomes">
+        <source>All outcomes</source>
+        <translation>Alle Ergebnisse</translation>
+    </message>
+    <message id="failures">
+        <source>Failures</source>
+        <translation>Fehlschläge</translation>
+    </message>
+    <message id="unansweredOrTimedOut">
+        <source>Unanswered or timed out</source>
+        <translation>Unbeantwortet oder Zeitüberschreitung</translation>
+    </message>
+    <message id="findControlId">
+        <source>Find control ID</source>
+        <translation>Kontroll-ID suchen</translation>
+    </message>
+    <message id="controlIdNotFound">
+        <source>No message with control ID %1 in the log</source>
+        <translation>Keine Nachricht mit Kontroll-ID %1 im Protokoll</translation>
+    </message>
+    <message id="pauseScrolling">
+        <source>Pause scrolling</source>
+        <translation>Mitlaufen anhalten</translation>
+    </message>
+    <message id="followNew">
+        <source>Follow new messages</source>
+        <translation>Neuen Nachrichten folgen</translation>
+    </message>
+    <message id="export">
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message id="exportAllHl7">
+        <source>All shown, as HL7</source>
+        <translation>Alle angezeigten, als HL7</translation>
+    </message>
+    <message id="exportAllJson">
+        <source>All shown, as JSON lines</source>
+        <translation>Alle angezeigten, als JSON-Zeilen</translation>
+    </message>
+    <message id="exportSelectionHl7">
+        <source>Selection, as HL7</source>
+        <translation>Auswahl, als HL7</translation>
+    </message>
+    <message id="exportSelectionJson">
+        <source>Selection, as JSON lines</source>
+        <translation>Auswahl, als JSON-Zeilen</translation>
+    </message>
+    <message id="exported">
+        <source>Exported %1 messages to %2</source>
+        <translation>%1 Nachrichten nach %2 exportiert</translation>
+    </message>
+    <message id="exportFailed">
+        <source>Export failed: %1</source>
+        <translation>Export fehlgeschlagen: %1</translation>
+    </message>
+    <message id="nothingToExport">
+        <source>No messages to export</source>
+        <translation>Keine Nachrichten zum Exportieren</translation>
+    </message>
+    <message id="messagesShown">
+        <source>%1 of %2 messages</source>
+        <translation>%1 von %2 Nachrichten</translation>
+    </message>
+    <message id="field">
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message id="fieldName">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="fieldValue">
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message id="message">
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message id="reply">
+        <source>Reply</source>
+        <translation>Antwort</translation>
+    </message>
+    <message id="noReply">
+        <source>No reply</source>
+        <translation>Keine Antwort</translation>
+    </message>
+    <message id="selectMessage">
+        <source>Select a message to see its fields and its reply</source>
+        <translation>Eine Nachricht auswählen, um ihre Felder und ihre Antwort zu sehen</translation>
+    </message>
+    <message id="writtenTimes">
+        <source>Written %1 times</source>
+        <translation>%1-mal geschrieben</translation>
+    </message>
+    <message id="logCapacity">
+        <source>Log entries kept</source>
+        <translation>Aufbewahrte Protokolleinträge</translation>
+    </message>
+    <message id="messages">
+        <source>Messages</source>
+        <translation>Nachrichten</translation>
+    </message>
+    <message id="messageProfile">
+        <source>Message profile</source>
+        <translation>Nachrichtenprofil</translation>
+    </message>
+    <message id="scenarioFile">
+        <source>Scenario file</source>
+        <translation>Szenariodatei</translation>
+    </message>
+    <message id="builtInScenarios">
+        <source>The built-in scenarios</source>
+        <translation>Die mitgelieferten Szenarien</translation>
+    </message>
+    <message id="seed">
+        <source>Seed</source>
+        <translation>Startwert</translation>
+    </message>
+    <message id="freshSeed">
+        <source>A fresh seed every run</source>
+        <translation>Bei jedem Lauf ein neuer Startwert</translation>
+    </message>
+    <message id="receivingApplication">
+        <source>Receiving application</source>
+        <translation>Empfangende Anwendung</translation>
+    </message>
+    <message id="receivingFacility">
+        <source>Receiving facility</source>
+        <translation>Empfangende Einrichtung</translation>
+    </message>
+    <message id="sendingApplication">
+        <source>Sending application (%1)</source>
+        <translation>Sendende Anwendung (%1)</translation>
+    </message>
+    <message id="sendingFacility">
+        <source>Sending facility (%1)</source>
+        <translation>Sendende Einrichtung (%1)</translation>
+    </message>
+    <message id="languageName">
+        <source>English</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message id="appSubtitle">
+        <source>Patient Device Simulator</source>
+        <translation>Patientengeräte-Simulator</translation>
+    </message>
+    <message id="version">
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message id="minimumSize">
+        <source>Minimum: 1024x600</source>
+        <translation>Mindestens: 1024x600</translation>
+    </message>
+    <message id="connecting">
+        <source>Connecting...</source>
+        <translation>Verbinde...</translation>
+    </message>
+    <message id="connectionFailed">
+        <source>Connection failed: %1</source>
+        <translation>Verbindung fehlgeschlagen: %1</translation>
+    </message>
+    <message id="connectionLost">
+        <source>Connection lost, reconnecting...</source>
+        <translation>Verbindung verloren, verbinde neu...</translation>
+    </message>
+    <message id="deviceSettingsTitle">
+        <source>%1 Settings</source>
+        <translation>Einstellungen: %1</translation>
+    </message>
+    <message id="intervalSeconds">
+        <source>Interval (seconds)</source>
+        <translation>Intervall (Sekunden)</translation>
+    </message>
+    <message id="intervalRange">
+        <source>5-600 seconds</source>
+        <translation>5-600 Sekunden</translation>
+    </message>
+    <message id="intervalRefused">
+        <source>Interval must be between 5-600 seconds</source>
+        <translation>Das Intervall muss zwischen 5 und 600 Sekunden liegen</translation>
+    </message>
+    <message id="responseTimeoutRefused">
+        <source>Response timeout: enter a whole number of seconds from 0 to %1</source>
+        <translation>Antwort-Timeout: eine ganze Zahl von Sekunden von 0 bis %1 eingeben</translation>
+    </message>
+    <message id="resendsRefused">
+        <source>Resends: enter a whole number of resends from 0 to %1</source>
+        <translation>Wiederholungen: eine ganze Zahl von 0 bis %1 eingeben</translation>
+    </message>
+    <message id="inFlightRefused">
+        <source>Messages in flight: enter a whole number of messages from 0 to %1</source>
+        <translation>Nachrichten unterwegs: eine ganze Zahl von Nachrichten von 0 bis %1 eingeben</translation>
+    </message>
+    <message id="logCapacityRefused">
+        <source>Log entries kept: enter a whole number of messages from %1 to %2</source>
+        <translation>Aufbewahrte Protokolleinträge: eine ganze Zahl von Nachrichten von %1 bis %2 eingeben</translation>
+    </message>
+    <message id="seedRefused">
+        <source>Seed: enter a whole number from 0 to %1, or nothing for a fresh seed every run</source>
+        <translation>Startwert: eine ganze Zahl von 0 bis %1 eingeben, oder nichts für einen neuen Startwert bei jedem Lauf</translation>
+    </message>
+    <message id="scenarioFileRefused">
+        <source>Scenario file %1</source>
+        <translation>Szenariodatei %1</translation>
+    </message>
+    <message id="deviceMonitor">
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message id="deviceVentilator">
+        <source>Ventilator</source>
+        <translation>Beatmungsgerät</translation>
+    </message>
+    <message id="deviceBloodGas">
+        <source>Blood Gas</source>
+        <translation>Blutgas</translation>
+    </message>
+    <message id="deviceInfusionPump">
+        <source>Infusion Pump</source>
+        <translation>Infusionspumpe</translation>
+    </message>
+    <message id="ageYears">
+        <source>%1y</source>
+        <translation>%1 J.</translation>
+    </message>
+    <message id="jsonLinesFilter">
+        <source>JSON lines (*.jsonl)</source>
+        <translation>JSON-Zeilen (*.jsonl)</translation>
+    </message>
+    <message id="addPatient">
+        <source>Add patient</source>
+        <translation>Patient hinzufügen</translation>
+    </message>
+    <message id="importPatients">
+        <source>Import patients</source>
+        <translation>Patienten importieren</translation>
+    </message>
+    <message id="exportPatients">
+        <source>Export patients</source>
+        <translation>Patienten exportieren</translation>
+    </message>
+    <message id="patientsImported">
+        <source>Imported the patients of %1</source>
+        <translation>Patienten aus %1 importiert</translation>
+    </message>
+    <message id="patientsExported">
+        <source>Exported the patients to %1</source>
+        <translation>Patienten nach %1 exportiert</translation>
+    </message>
+    <message id="patientId">
+        <source>Patient ID</source>
+        <translation>Patienten-ID</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="birthDate">
+        <source>Date of birth</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message id="birthDateFromAge">
+        <source>YYYY-MM-DD, or empty to use the age</source>
+        <translation>JJJJ-MM-TT, oder leer für das Alter</translation>
+    </message>
+    <message id="age">
+        <source>Age</source>
+        <translation>Alter</translation>
+    </message>
+    <message id="gender">
+        <source>Gender</source>
+        <translation>Geschlecht</translation>
+    </message>
+    <message id="genderMale">
+        <source>Male</source>
+        <translation>Männlich</translation>
+    </message>
+    <message id="genderFemale">
+        <source>Female</source>
+        <translation>Weiblich</translation>
+    </message>
+    <message id="genderOther">
+        <source>Other</source>
+        <translation>Divers</translation>
+    </message>
+    <message id="genderUnknown">
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message id="genderAmbiguous">
+        <source>Ambiguous</source>
+        <translation>Uneindeutig</translation>
+    </message>
+    <message id="genderNotApplicable">
+        <source>Not applicable</source>
+        <translation>Nicht zutreffend</translation>
+    </message>
+    <message id="service">
+        <source>Service (e.g., ICU, ER)</source>
+        <translation>Station (z. B. ICU, ER)</translation>
+    </message>
+    <message id="unit">
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message id="unitFromService">
+        <source>The service</source>
+        <translation>Die Station</translation>
+    </message>
+    <message id="bed">
+        <source>Bed</source>
+        <translation>Bett</translation>
+    </message>
+    <message id="scenario">
+        <source>Scenario</source>
+        <translation>Szenario</translation>
+    </message>
+    <message id="scenarioNone">
+        <source>None</source>
+        <translation>Keines</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Gerät hinzufügen</translation>
+    </message>
+    <message id="removeDevice">
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message id="deviceAdded">
+        <source>added on Save</source>
+        <translation>wird beim Speichern hinzugefügt</translation>
+    </message>
+    <message id="noDevices">
+        <source>No devices</source>
+        <translation>Keine Geräte</translation>
+    </message>
+    <message id="duplicatePatient">
+        <source>Duplicate patient</source>
+        <translation>Patient duplizieren</translation>
+    </message>
+    <message id="removePatient">
+        <source>Remove patient</source>
+        <translation>Patient entfernen</translation>
+    </message>
+    <message id="patientSettingsTitle">
+        <source>Patient Settings - %1</source>
+        <translation>Patienteneinstellungen - %1</translation>
+    </message>
+    <message id="patientIdEmpty">
+        <source>Enter a patient ID</source>
+        <translation>Geben Sie eine Patienten-ID ein</translation>
+    </message>
+    <message id="patientIdTaken">
+        <source>Patient ID %1 is already used by another patient</source>
+        <translation>Die Patienten-ID %1 hat bereits ein anderer Patient</translation>
+    </message>
+    <message id="birthDateInvalid">
+        <source>Enter the date as YYYY-MM-DD, or leave it empty to use the age</source>
+        <translation>Geben Sie das Datum als JJJJ-MM-TT ein oder lassen Sie es leer, um das Alter zu verwenden</translation>
+    </message>
+    <message id="ageInvalid">
+        <source>Enter the age as a whole number from 0 to 150</source>
+        <translation>Geben Sie das Alter als ganze Zahl von 0 bis 150 ein</translation>
+    </message>
+    <message id="nameNotSendable">
+        <source>Name can only use Latin-1 characters (ISO-8859-1), it could not be sent</source>
+        <translation>Der Name darf nur Latin-1-Zeichen (ISO-8859-1) enthalten, er könnte nicht gesendet werden</translation>
+    </message>
+    <message id="tls">
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+    <message id="tlsHint">
+        <source>Used with TCP + TLS. The server&apos;s certificate is always verified: to trust a self-signed test server, give its certificate as the CA file.</source>
+        <translation>Gilt für TCP + TLS. Das Zertifikat des Servers wird immer geprüft: Um einem selbstsignierten Testserver zu vertrauen, geben Sie sein Zertifikat als CA-Datei an.</translation>
+    </message>
+    <message id="tlsCaFile">
+        <source>CA certificates (PEM file)</source>
+        <translation>CA-Zertifikate (PEM-Datei)</translation>
+    </message>
+    <message id="tlsSystemCertificates">
+        <source>The system&apos;s CA certificates</source>
+        <translation>Die CA-Zertifikate des Systems</translation>
+    </message>
+    <message id="tlsCertificateFile">
+        <source>Client certificate (PEM file)</source>
+        <translation>Client-Zertifikat (PEM-Datei)</translation>
+    </message>
+    <message id="tlsKeyFile">
+        <source>Private key of the client certificate (PEM file)</source>
+        <translation>Privater Schlüssel des Client-Zertifikats (PEM-Datei)</translation>
+    </message>
+    <message id="tlsNone">
+        <source>None</source>
+        <translation>Keines</translation>
+    </message>
+    <message id="tlsServerName">
+        <source>Server name to verify</source>
+        <translation>Zu prüfender Servername</translation>
+    </message>
+    <message id="tlsServerNameFromHost">
+        <source>The target IP or host name</source>
+        <translation>Die Ziel-IP oder der Hostname</translation>
+    </message>
+    <message id="keyPassphraseTitle">
+        <source>Private key passphrase</source>
+        <translation>Passphrase des privaten Schlüssels</translation>
+    </message>
+    <message id="keyPassphrasePrompt">
+        <source>Passphrase of the private key %1 (kept in memory until the program ends, never stored):</source>
+        <translation>Passphrase des privaten Schlüssels %1 (bleibt bis zum Programmende im Speicher, wird nie gespeichert):</translation>
+    </message>
+</context>
+</TS>

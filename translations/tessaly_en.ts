@@ -1,0 +1,751 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="appTitle">
+        <source>Tessaly</source>
+        <translation>Tessaly</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="log">
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+    <message id="about">
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message id="aboutDescription">
+        <source>Professional Multi-Device Patient Simulator for HL7 Message Testing. Simulates Monitor, Ventilator, Blood Gas, and Infusion Pump devices.</source>
+        <translation>Professional Multi-Device Patient Simulator for HL7 Message Testing. Simulates Monitor, Ventilator, Blood Gas, and Infusion Pump devices.</translation>
+    </message>
+    <message id="minimumResolution">
+        <source>Please use landscape mode with minimum 1024x600 resolution</source>
+        <translation>Please use landscape mode with minimum 1024x600 resolution</translation>
+    </message>
+    <message id="connectionSettings">
+        <source>Connection Settings</source>
+        <translation>Connection Settings</translation>
+    </message>
+    <message id="targetIp">
+        <source>Target IP</source>
+        <translation>Target IP</translation>
+    </message>
+    <message id="port">
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message id="protocol">
+        <source>Protocol</source>
+        <translation>Protocol</translation>
+    </message>
+    <message id="waitForAck">
+        <source>Wait for ACK</source>
+        <translation>Wait for ACK</translation>
+    </message>
+    <message id="connected">
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message id="disconnected">
+        <source>Disconnected</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message id="patientsDevices">
+        <source>Patients &amp; Devices</source>
+        <translation>Patients &amp; Devices</translation>
+    </message>
+    <message id="patient">
+        <source>Patient</source>
+        <translation>Patient</translation>
+    </message>
+    <message id="devices">
+        <source>Devices</source>
+        <translation>Devices</translation>
+    </message>
+    <message id="lastValues">
+        <source>Last Values</source>
+        <translation>Last Values</translation>
+    </message>
+    <message id="status">
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="running">
+        <source>RUNNING</source>
+        <translation>RUNNING</translation>
+    </message>
+    <message id="stopped">
+        <source>STOPPED</source>
+        <translation>STOPPED</translation>
+    </message>
+    <message id="sent">
+        <source>Sent</source>
+        <translation>Sent</translation>
+    </message>
+    <message id="ack">
+        <source>ACK</source>
+        <translation>ACK</translation>
+    </message>
+    <message id="failed">
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message id="startAll">
+        <source>START ALL</source>
+        <translation>START ALL</translation>
+    </message>
+    <message id="pauseAll">
+        <source>PAUSE ALL</source>
+        <translation>PAUSE ALL</translation>
+    </message>
+    <message id="stopAll">
+        <source>STOP ALL</source>
+        <translation>STOP ALL</translation>
+    </message>
+    <message id="resetAll">
+        <source>RESET ALL</source>
+        <translation>RESET ALL</translation>
+    </message>
+    <message id="clearLog">
+        <source>CLEAR LOG</source>
+        <translation>CLEAR LOG</translation>
+    </message>
+    <message id="statistics">
+        <source>Statistics</source>
+        <translation>Statistics</translation>
+    </message>
+    <message id="totalSent">
+        <source>Total Sent</source>
+        <translation>Total Sent</translation>
+    </message>
+    <message id="ackReceived">
+        <source>ACK Received</source>
+        <translation>ACK Received</translation>
+    </message>
+    <message id="successRate">
+        <source>Success Rate</source>
+        <translation>Success Rate</translation>
+    </message>
+    <message id="runningTime">
+        <source>Running Time</source>
+        <translation>Running Time</translation>
+    </message>
+    <message id="activePatients">
+        <source>Active Patients</source>
+        <translation>Active Patients</translation>
+    </message>
+    <message id="activeDevices">
+        <source>Active Devices</source>
+        <translation>Active Devices</translation>
+    </message>
+    <message id="messagesPerSec">
+        <source>Messages/sec</source>
+        <translation>Messages/sec</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="interval">
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message id="seconds">
+        <source>seconds</source>
+        <translation>seconds</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="contactForPro">
+        <source>Contact us for the Pro version</source>
+        <translation>Contact us for the Pro version</translation>
+    </message>
+    <message id="targetLocked">
+        <source>Stop the simulation to change the target</source>
+        <translation>Stop the simulation to change the target</translation>
+    </message>
+    <message id="delivery">
+        <source>Delivery</source>
+        <translation>Delivery</translation>
+    </message>
+    <message id="responseTimeout">
+        <source>Response timeout (s)</source>
+        <translation>Response timeout (s)</translation>
+    </message>
+    <message id="resendCount">
+        <source>Resends</source>
+        <translation>Resends</translation>
+    </message>
+    <message id="messagesInFlight">
+        <source>Messages in flight</source>
+        <translation>Messages in flight</translation>
+    </message>
+    <message id="queueWhileDisconnected">
+        <source>Queue while disconnected</source>
+        <translation>Queue while disconnected</translation>
+    </message>
+    <message id="encoding">
+        <source>Encoding</source>
+        <translation>Encoding</translation>
+    </message>
+    <message id="rejected">
+        <source>Rejected</source>
+        <translation>Rejected</translation>
+    </message>
+    <message id="unanswered">
+        <source>Unanswered</source>
+        <translation>Unanswered</translation>
+    </message>
+    <message id="timedOut">
+        <source>Timed out</source>
+        <translation>Timed out</translation>
+    </message>
+    <message id="unreadable">
+        <source>Unreadable</source>
+        <translation>Unreadable</translation>
+    </message>
+    <message id="sendErrors">
+        <source>Send errors</source>
+        <translation>Send errors</translation>
+    </message>
+    <message id="dropped">
+        <source>Dropped</source>
+        <translation>Dropped</translation>
+    </message>
+    <message id="skipped">
+        <source>Skipped</source>
+        <translation>Skipped</translation>
+    </message>
+    <message id="unmatchedReplies">
+        <source>Unmatched replies</source>
+        <translation>Unmatched replies</translation>
+    </message>
+    <message id="lateReplies">
+        <source>Late replies</source>
+        <translation>Late replies</translation>
+    </message>
+    <message id="deselectedRunning">
+        <source>Not selected: keeps sending until STOP ALL; left out of the next start</source>
+        <translation>Not selected: keeps sending until STOP ALL; left out of the next start</translation>
+    </message>
+    <message id="vitalsTrend">
+        <source>Heart rate, SpO2 and blood pressure over the last 10 minutes</source>
+        <translation>Heart rate, SpO2 and blood pressure over the last 10 minutes</translation>
+    </message>
+    <message id="notApplicable">
+        <source>n/a</source>
+        <translation>n/a</translation>
+    </message>
+    <message id="noRepliesOverUdp">
+        <source>No replies over UDP</source>
+        <translation>No replies over UDP</translation>
+    </message>
+    <message id="noRepliesAwaited">
+        <source>No replies awaited: Wait for ACK is off</source>
+        <translation>No replies awaited: Wait for ACK is off</translation>
+    </message>
+    <message id="retryingInBackground">
+        <source>Retrying the connection every 5 s in the background. The run starts only with START ALL.</source>
+        <translation>Retrying the connection every 5 s in the background. The run starts only with START ALL.</translation>
+    </message>
+    <message id="skippedHint">
+        <source>Sends that fell due while disconnected: no message was built for them.</source>
+        <translation>Sends that fell due while disconnected: no message was built for them.</translation>
+    </message>
+    <message id="portNotANumber">
+        <source>Not a port number: %1 was stored</source>
+        <translation>Not a port number: %1 was stored</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message id="messageType">
+        <source>Message type</source>
+        <translation>Message type</translation>
+    </message>
+    <message id="controlId">
+        <source>Control ID</source>
+        <translation>Control ID</translation>
+    </message>
+    <message id="outcome">
+        <source>Outcome</source>
+        <translation>Outcome</translation>
+    </message>
+    <message id="latencyMs">
+        <source>Latency (ms)</source>
+        <translation>Latency (ms)</translation>
+    </message>
+    <message id="size">
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message id="acknowledged">
+        <source>Acknowledged</source>
+        <translation>Acknowledged</translation>
+    </message>
+    <message id="sendError">
+        <source>Send error</source>
+        <translation>Send error</translation>
+    </message>
+    <message id="notSent">
+        <source>Not sent</source>
+        <translation>Not sent</translation>
+    </message>
+    <message id="noReplyAwaited">
+        <source>Sent, no reply awaited</source>
+        <translation>Sent, no reply awaited</translation>
+    </message>
+    <message id="awaitingReply">
+        <source>Awaiting reply</source>
+        <translation>Awaiting reply</translation>
+    </message>
+    <message id="allPatients">
+        <source>All patients</source>
+        <translation>All patients</translation>
+    </message>
+    <message id="allDevices">
+        <source>All devices</source>
+        <translation>All devices</translation>
+    </message>
+    <message id="allOutcomes">
+        <source>All outcomes</source>
+        <translation>All outcomes</translation>
+    </message>
+    <message id="failures">
+        <source>Failures</source>
+        <translation>Failures</translation>
+    </message>
+    <message id="unansweredOrTimedOut">
+        <source>Unanswered or timed out</source>
+        <translation>Unanswered or timed out</translation>
+    </message>
+    <message id="findControlId">
+        <source>Find control ID</source>
+        <translation>Find control ID</translation>
+    </message>
+    <message id="controlIdNotFound">
+        <source>No message with control ID %1 in the log</source>
+        <translation>No message with control ID %1 in the log</translation>
+    </message>
+    <message id="pauseScrolling">
+        <source>Pause scrolling</source>
+        <translation>Pause scrolling</translation>
+    </message>
+    <message id="followNew">
+        <source>Follow new messages</source>
+        <translation>Follow new messages</translation>
+    </message>
+    <message id="export">
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message id="exportAllHl7">
+        <source>All shown, as HL7</source>
+        <translation>All shown, as HL7</translation>
+    </message>
+    <message id="exportAllJson">
+        <source>All shown, as JSON lines</source>
+        <translation>All shown, as JSON lines</translation>
+    </message>
+    <message id="exportSelectionHl7">
+        <source>Selection, as HL7</source>
+        <translation>Selection, as HL7</translation>
+    </message>
+    <message id="exportSelectionJson">
+        <source>Selection, as JSON lines</source>
+        <translation>Selection, as JSON lines</translation>
+    </message>
+    <message id="exported">
+        <source>Exported %1 messages to %2</source>
+        <translation>Exported %1 messages to %2</translation>
+    </message>
+    <message id="exportFailed">
+        <source>Export failed: %1</source>
+        <translation>Export failed: %1</translation>
+    </message>
+    <message id="nothingToExport">
+        <source>No messages to export</source>
+        <translation>No messages to export</translation>
+    </message>
+    <message id="messagesShown">
+        <source>%1 of %2 messages</source>
+        <translation>%1 of %2 messages</translation>
+    </message>
+    <message id="field">
+        <source>Field</source>
+        <translation>Field</translation>
+    </message>
+    <message id="fieldName">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="fieldValue">
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message id="message">
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message id="reply">
+        <source>Reply</source>
+        <translation>Reply</translation>
+    </message>
+    <message id="noReply">
+        <source>No reply</source>
+        <translation>No reply</translation>
+    </message>
+    <message id="selectMessage">
+        <source>Select a message to see its fields and its reply</source>
+        <translation>Select a message to see its fields and its reply</translation>
+    </message>
+    <message id="writtenTimes">
+        <source>Written %1 times</source>
+        <translation>Written %1 times</translation>
+    </message>
+    <message id="logCapacity">
+        <source>Log entries kept</source>
+        <translation>Log entries kept</translation>
+    </message>
+    <message id="messages">
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message id="messageProfile">
+        <source>Message profile</source>
+        <translation>Message profile</translation>
+    </message>
+    <message id="scenarioFile">
+        <source>Scenario file</source>
+        <translation>Scenario file</translation>
+    </message>
+    <message id="builtInScenarios">
+        <source>The built-in scenarios</source>
+        <translation>The built-in scenarios</translation>
+    </message>
+    <message id="seed">
+        <source>Seed</source>
+        <translation>Seed</translation>
+    </message>
+    <message id="freshSeed">
+        <source>A fresh seed every run</source>
+        <translation>A fresh seed every run</translation>
+    </message>
+    <message id="receivingApplication">
+        <source>Receiving application</source>
+        <translation>Receiving application</translation>
+    </message>
+    <message id="receivingFacility">
+        <source>Receiving facility</source>
+        <translation>Receiving facility</translation>
+    </message>
+    <message id="sendingApplication">
+        <source>Sending application (%1)</source>
+        <translation>Sending application (%1)</translation>
+    </message>
+    <message id="sendingFacility">
+        <source>Sending facility (%1)</source>
+        <translation>Sending facility (%1)</translation>
+    </message>
+    <message id="languageName">
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message id="appSubtitle">
+        <source>Patient Device Simulator</source>
+        <translation>Patient Device Simulator</translation>
+    </message>
+    <message id="version">
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message id="minimumSize">
+        <source>Minimum: 1024x600</source>
+        <translation>Minimum: 1024x600</translation>
+    </message>
+    <message id="connecting">
+        <source>Connecting...</source>
+        <translation>Connecting...</translation>
+    </message>
+    <message id="connectionFailed">
+        <source>Connection failed: %1</source>
+        <translation>Connection failed: %1</translation>
+    </message>
+    <message id="connectionLost">
+        <source>Connection lost, reconnecting...</source>
+        <translation>Connection lost, reconnecting...</translation>
+    </message>
+    <message id="deviceSettingsTitle">
+        <source>%1 Settings</source>
+        <translation>%1 Settings</translation>
+    </message>
+    <message id="intervalSeconds">
+        <source>Interval (seconds)</source>
+        <translation>Interval (seconds)</translation>
+    </message>
+    <message id="intervalRange">
+        <source>5-600 seconds</source>
+        <translation>5-600 seconds</translation>
+    </message>
+    <message id="intervalRefused">
+        <source>Interval must be between 5-600 seconds</source>
+        <translation>Interval must be between 5-600 seconds</translation>
+    </message>
+    <message id="responseTimeoutRefused">
+        <source>Response timeout: enter a whole number of seconds from 0 to %1</source>
+        <translation>Response timeout: enter a whole number of seconds from 0 to %1</translation>
+    </message>
+    <message id="resendsRefused">
+        <source>Resends: enter a whole number of resends from 0 to %1</source>
+        <translation>Resends: enter a whole number of resends from 0 to %1</translation>
+    </message>
+    <message id="inFlightRefused">
+        <source>Messages in flight: enter a whole number of messages from 0 to %1</source>
+        <translation>Messages in flight: enter a whole number of messages from 0 to %1</translation>
+    </message>
+    <message id="logCapacityRefused">
+        <source>Log entries kept: enter a whole number of messages from %1 to %2</source>
+        <translation>Log entries kept: enter a whole number of messages from %1 to %2</translation>
+    </message>
+    <message id="seedRefused">
+        <source>Seed: enter a whole number from 0 to %1, or nothing for a fresh seed every run</source>
+        <translation>Seed: enter a whole number from 0 to %1, or nothing for a fresh seed every run</translation>
+    </message>
+    <message id="scenarioFileRefused">
+        <source>Scenario file %1</source>
+        <translation>Scenario file %1</translation>
+    </message>
+    <message id="deviceMonitor">
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message id="deviceVentilator">
+        <source>Ventilator</source>
+        <translation>Ventilator</translation>
+    </message>
+    <message id="deviceBloodGas">
+        <source>Blood Gas</source>
+        <translation>Blood Gas</translation>
+    </message>
+    <message id="deviceInfusionPump">
+        <source>Infusion Pump</source>
+        <translation>Infusion Pump</translation>
+    </message>
+    <message id="ageYears">
+        <source>%1y</source>
+        <translation>%1y</translation>
+    </message>
+    <message id="jsonLinesFilter">
+        <source>JSON lines (*.jsonl)</source>
+        <translation>JSON lines (*.jsonl)</translation>
+    </message>
+    <message id="addPatient">
+        <source>Add patient</source>
+        <translation>Add patient</translation>
+    </message>
+    <message id="importPatients">
+        <source>Import patients</source>
+        <translation>Import patients</translation>
+    </message>
+    <message id="exportPatients">
+        <source>Export patients</source>
+        <translation>Export patients</translation>
+    </message>
+    <message id="patientsImported">
+        <source>Imported the patients of %1</source>
+        <translation>Imported the patients of %1</translation>
+    </message>
+    <message id="patientsExported">
+        <source>Exported the patients to %1</source>
+        <translation>Exported the patients to %1</translation>
+    </message>
+    <message id="patientId">
+        <source>Patient ID</source>
+        <translation>Patient ID</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="birthDate">
+        <source>Date of birth</source>
+        <translation>Date of birth</translation>
+    </message>
+    <message id="birthDateFromAge">
+        <source>YYYY-MM-DD, or empty to use the age</source>
+        <translation>YYYY-MM-DD, or empty to use the age</translation>
+    </message>
+    <message id="age">
+        <source>Age</source>
+        <translation>Age</translation>
+    </message>
+    <message id="gender">
+        <source>Gender</source>
+        <translation>Gender</translation>
+    </message>
+    <message id="genderMale">
+        <source>Male</source>
+        <translation>Male</translation>
+    </message>
+    <message id="genderFemale">
+        <source>Female</source>
+        <translation>Female</translation>
+    </message>
+    <message id="genderOther">
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message id="genderUnknown">
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message id="genderAmbiguous">
+        <source>Ambiguous</source>
+        <translation>Ambiguous</translation>
+    </message>
+    <message id="genderNotApplicable">
+        <source>Not applicable</source>
+        <translation>Not applicable</translation>
+    </message>
+    <message id="service">
+        <source>Service (e.g., ICU, ER)</source>
+        <translation>Service (e.g., ICU, ER)</translation>
+    </message>
+    <message id="unit">
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message id="unitFromService">
+        <source>The service</source>
+        <translation>The service</translation>
+    </message>
+    <message id="bed">
+        <source>Bed</source>
+        <translation>Bed</translation>
+    </message>
+    <message id="scenario">
+        <source>Scenario</source>
+        <translation>Scenario</translation>
+    </message>
+    <message id="scenarioNone">
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Add device</translation>
+    </message>
+    <message id="removeDevice">
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message id="deviceAdded">
+        <source>added on Save</source>
+        <translation>added on Save</translation>
+    </message>
+    <message id="noDevices">
+        <source>No devices</source>
+        <translation>No devices</translation>
+    </message>
+    <message id="duplicatePatient">
+        <source>Duplicate patient</source>
+        <translation>Duplicate patient</translation>
+    </message>
+    <message id="removePatient">
+        <source>Remove patient</source>
+        <translation>Remove patient</translation>
+    </message>
+    <message id="patientSettingsTitle">
+        <source>Patient Settings - %1</source>
+        <translation>Patient Settings - %1</translation>
+    </message>
+    <message id="patientIdEmpty">
+        <source>Enter a patient ID</source>
+        <translation>Enter a patient ID</translation>
+    </message>
+    <message id="patientIdTaken">
+        <source>Patient ID %1 is already used by another patient</source>
+        <translation>Patient ID %1 is already used by another patient</translation>
+    </message>
+    <message id="birthDateInvalid">
+        <source>Enter the date as YYYY-MM-DD, or leave it empty to use the age</source>
+        <translation>Enter the date as YYYY-MM-DD, or leave it empty to use the age</translation>
+    </message>
+    <message id="ageInvalid">
+        <source>Enter the age as a whole number from 0 to 150</source>
+        <translation>Enter the age as a whole number from 0 to 150</translation>
+    </message>
+    <message id="nameNotSendable">
+        <source>Name can only use Latin-1 characters (ISO-8859-1), it could not be sent</source>
+        <translation>Name can only use Latin-1 characters (ISO-8859-1), it could not be sent</translation>
+    </message>
+    <message id="tls">
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+    <message id="tlsHint">
+        <source>Used with TCP + TLS. The server&apos;s certificate is always verified: to trust a self-signed test server, give its certificate as the CA file.</source>
+        <translation>Used with TCP + TLS. The server&apos;s certificate is always verified: to trust a self-signed test server, give its certificate as the CA file.</translation>
+    </message>
+    <message id="tlsCaFile">
+        <source>CA certificates (PEM file)</source>
+        <translation>CA certificates (PEM file)</translation>
+    </message>
+    <message id="tlsSystemCertificates">
+        <source>The system&apos;s CA certificates</source>
+        <translation>The system&apos;s CA certificates</translation>
+    </message>
+    <message id="tlsCertificateFile">
+        <source>Client certificate (PEM file)</source>
+        <translation>Client certificate (PEM file)</translation>
+    </message>
+    <message id="tlsKeyFile">
+        <source>Private key of the client certificate (PEM file)</source>
+        <translation>Private key of the client certificate (PEM file)</translation>
+    </message>
+    <message id="tlsNone">
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message id="tlsServerName">
+        <source>Server name to verify</source>
+        <translation>Server name to verify</translation>
+    </message>
+    <message id="tlsServerNameFromHost">
+        <source>The target IP or host name</source>
+        <translation>The target IP or host name</translation>
+    </message>
+    <message id="keyPassphraseTitle">
+        <source>Private key passphrase</source>
+        <translation>Private key passphrase</translation>
+    </message>
+    <message id="keyPassphrasePrompt">
+        <source>Passphrase of the private key %1 (kept in memory until the program ends, never stored):</source>
+        <translation>Passphrase of the private key %1 (kept in memory until the program ends, never stored):</translation>
+    </message>
+</context>
+</TS>

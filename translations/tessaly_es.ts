@@ -1,0 +1,751 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="appTitle">
+        <source>Tessaly</source>
+        <translation>Tessaly</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message id="log">
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+    <message id="about">
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message id="aboutDescription">
+        <source>Professional Multi-Device Patient Simulator for HL7 Message Testing. Simulates Monitor, Ventilator, Blood Gas, and Infusion Pump devices.</source>
+        <translation>Simulador profesional de pacientes multidispositivo para pruebas de mensajes HL7. Simula monitores, ventiladores, analizadores de gases en sangre y bombas de infusión.</translation>
+    </message>
+    <message id="minimumResolution">
+        <source>Please use landscape mode with minimum 1024x600 resolution</source>
+        <translation>Utilice el modo horizontal con una resolución mínima de 1024x600</translation>
+    </message>
+    <message id="connectionSettings">
+        <source>Connection Settings</source>
+        <translation>Configuración de conexión</translation>
+    </message>
+    <message id="targetIp">
+        <source>Target IP</source>
+        <translation>IP de destino</translation>
+    </message>
+    <message id="port">
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message id="protocol">
+        <source>Protocol</source>
+        <translation>Protocolo</translation>
+    </message>
+    <message id="waitForAck">
+        <source>Wait for ACK</source>
+        <translation>Esperar ACK</translation>
+    </message>
+    <message id="connected">
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message id="disconnected">
+        <source>Disconnected</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message id="patientsDevices">
+        <source>Patients &amp; Devices</source>
+        <translation>Pacientes y dispositivos</translation>
+    </message>
+    <message id="patient">
+        <source>Patient</source>
+        <translation>Paciente</translation>
+    </message>
+    <message id="devices">
+        <source>Devices</source>
+        <translation>Dispositivos</translation>
+    </message>
+    <message id="lastValues">
+        <source>Last Values</source>
+        <translation>Últimos valores</translation>
+    </message>
+    <message id="status">
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message id="running">
+        <source>RUNNING</source>
+        <translation>EN EJECUCIÓN</translation>
+    </message>
+    <message id="stopped">
+        <source>STOPPED</source>
+        <translation>DETENIDO</translation>
+    </message>
+    <message id="sent">
+        <source>Sent</source>
+        <translation>Enviados</translation>
+    </message>
+    <message id="ack">
+        <source>ACK</source>
+        <translation>ACK</translation>
+    </message>
+    <message id="failed">
+        <source>Failed</source>
+        <translation>Fallidos</translation>
+    </message>
+    <message id="startAll">
+        <source>START ALL</source>
+        <translation>INICIAR TODO</translation>
+    </message>
+    <message id="pauseAll">
+        <source>PAUSE ALL</source>
+        <translation>PAUSAR TODO</translation>
+    </message>
+    <message id="stopAll">
+        <source>STOP ALL</source>
+        <translation>DETENER TODO</translation>
+    </message>
+    <message id="resetAll">
+        <source>RESET ALL</source>
+        <translation>RESTABLECER TODO</translation>
+    </message>
+    <message id="clearLog">
+        <source>CLEAR LOG</source>
+        <translation>BORRAR REGISTRO</translation>
+    </message>
+    <message id="statistics">
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message id="totalSent">
+        <source>Total Sent</source>
+        <translation>Total enviados</translation>
+    </message>
+    <message id="ackReceived">
+        <source>ACK Received</source>
+        <translation>ACK recibidos</translation>
+    </message>
+    <message id="successRate">
+        <source>Success Rate</source>
+        <translation>Tasa de éxito</translation>
+    </message>
+    <message id="runningTime">
+        <source>Running Time</source>
+        <translation>Tiempo de ejecución</translation>
+    </message>
+    <message id="activePatients">
+        <source>Active Patients</source>
+        <translation>Pacientes activos</translation>
+    </message>
+    <message id="activeDevices">
+        <source>Active Devices</source>
+        <translation>Dispositivos activos</translation>
+    </message>
+    <message id="messagesPerSec">
+        <source>Messages/sec</source>
+        <translation>Mensajes/s</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message id="interval">
+        <source>Interval</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message id="seconds">
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message id="contactForPro">
+        <source>Contact us for the Pro version</source>
+        <translation>Contáctenos para la versión Pro</translation>
+    </message>
+    <message id="targetLocked">
+        <source>Stop the simulation to change the target</source>
+        <translation>Detenga la simulación para cambiar el destino</translation>
+    </message>
+    <message id="delivery">
+        <source>Delivery</source>
+        <translation>Entrega</translation>
+    </message>
+    <message id="responseTimeout">
+        <source>Response timeout (s)</source>
+        <translation>Tiempo de espera de respuesta (s)</translation>
+    </message>
+    <message id="resendCount">
+        <source>Resends</source>
+        <translation>Reenvíos</translation>
+    </message>
+    <message id="messagesInFlight">
+        <source>Messages in flight</source>
+        <translation>Mensajes en vuelo</translation>
+    </message>
+    <message id="queueWhileDisconnected">
+        <source>Queue while disconnected</source>
+        <translation>Encolar sin conexión</translation>
+    </message>
+    <message id="encoding">
+        <source>Encoding</source>
+        <translation>Codificación</translation>
+    </message>
+    <message id="rejected">
+        <source>Rejected</source>
+        <translation>Rechazados</translation>
+    </message>
+    <message id="unanswered">
+        <source>Unanswered</source>
+        <translation>Sin respuesta</translation>
+    </message>
+    <message id="timedOut">
+        <source>Timed out</source>
+        <translation>Caducados</translation>
+    </message>
+    <message id="unreadable">
+        <source>Unreadable</source>
+        <translation>Ilegibles</translation>
+    </message>
+    <message id="sendErrors">
+        <source>Send errors</source>
+        <translation>Errores de envío</translation>
+    </message>
+    <message id="dropped">
+        <source>Dropped</source>
+        <translation>Descartados</translation>
+    </message>
+    <message id="skipped">
+        <source>Skipped</source>
+        <translation>Omitidos</translation>
+    </message>
+    <message id="unmatchedReplies">
+        <source>Unmatched replies</source>
+        <translation>Respuestas sin correspondencia</translation>
+    </message>
+    <message id="lateReplies">
+        <source>Late replies</source>
+        <translation>Respuestas tardías</translation>
+    </message>
+    <message id="deselectedRunning">
+        <source>Not selected: keeps sending until STOP ALL; left out of the next start</source>
+        <translation>No seleccionado: el envío sigue hasta DETENER TODO; excluido del próximo inicio</translation>
+    </message>
+    <message id="vitalsTrend">
+        <source>Heart rate, SpO2 and blood pressure over the last 10 minutes</source>
+        <translation>Frecuencia cardíaca, SpO2 y presión arterial de los últimos 10 minutos</translation>
+    </message>
+    <message id="notApplicable">
+        <source>n/a</source>
+        <translation>no aplica</translation>
+    </message>
+    <message id="noRepliesOverUdp">
+        <source>No replies over UDP</source>
+        <translation>Sin respuestas por UDP</translation>
+    </message>
+    <message id="noRepliesAwaited">
+        <source>No replies awaited: Wait for ACK is off</source>
+        <translation>No se esperan respuestas: Esperar ACK está desactivado</translation>
+    </message>
+    <message id="retryingInBackground">
+        <source>Retrying the connection every 5 s in the background. The run starts only with START ALL.</source>
+        <translation>La conexión se reintenta cada 5 s en segundo plano. La ejecución solo empieza con INICIAR TODO.</translation>
+    </message>
+    <message id="skippedHint">
+        <source>Sends that fell due while disconnected: no message was built for them.</source>
+        <translation>Envíos que tocaban sin conexión: no se creó ningún mensaje para ellos.</translation>
+    </message>
+    <message id="portNotANumber">
+        <source>Not a port number: %1 was stored</source>
+        <translation>No es un número de puerto: se guardó %1</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message id="messageType">
+        <source>Message type</source>
+        <translation>Tipo de mensaje</translation>
+    </message>
+    <message id="controlId">
+        <source>Control ID</source>
+        <translation>ID de control</translation>
+    </message>
+    <message id="outcome">
+        <source>Outcome</source>
+        <translation>Resultado</translation>
+    </message>
+    <message id="latencyMs">
+        <source>Latency (ms)</source>
+        <translation>Latencia (ms)</translation>
+    </message>
+    <message id="size">
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message id="acknowledged">
+        <source>Acknowledged</source>
+        <translation>Confirmado</translation>
+    </message>
+    <message id="sendError">
+        <source>Send error</source>
+        <translation>Error de envío</translation>
+    </message>
+    <message id="notSent">
+        <source>Not sent</source>
+        <translation>No enviado</translation>
+    </message>
+    <message id="noReplyAwaited">
+        <source>Sent, no reply awaited</source>
+        <translation>Enviado, sin respuesta esperada</translation>
+    </message>
+    <message id="awaitingReply">
+        <source>Awaiting reply</source>
+        <translation>Esperando respuesta</translation>
+    </message>
+    <message id="allPatients">
+        <source>All patients</source>
+        <translation>Todos los pacientes</translation>
+    </message>
+    <message id="allDevices">
+        <source>All devices</source>
+        <translation>Todos los dispositivos</translation>
+    </message>
+    <message id="allOutcomes">
+        <source>All outcomes</source>
+        <translation>Todos los resultados</translation>
+    </message>
+    <message id="failures">
+        <source>Failures</source>
+        <translation>Fallos</translation>
+    </message>
+    <message id="unansweredOrTimedOut">
+        <source>Unanswered or timed out</source>
+        <translation>Sin respuesta o agotado</translation>
+    </message>
+    <message id="findControlId">
+        <source>Find control ID</source>
+        <translation>Buscar ID de control</translation>
+    </message>
+    <message id="controlIdNotFound">
+        <source>No message with control ID %1 in the log</source>
+        <translation>No hay ningún mensaje con ID de control %1 en el registro</translation>
+    </message>
+    <message id="pauseScrolling">
+        <source>Pause scrolling</source>
+        <translation>Pausar desplazamiento</translation>
+    </message>
+    <message id="followNew">
+        <source>Follow new messages</source>
+        <translation>Seguir mensajes nuevos</translation>
+    </message>
+    <message id="export">
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message id="exportAllHl7">
+        <source>All shown, as HL7</source>
+        <translation>Todos los mostrados, como HL7</translation>
+    </message>
+    <message id="exportAllJson">
+        <source>All shown, as JSON lines</source>
+        <translation>Todos los mostrados, como líneas JSON</translation>
+    </message>
+    <message id="exportSelectionHl7">
+        <source>Selection, as HL7</source>
+        <translation>Selección, como HL7</translation>
+    </message>
+    <message id="exportSelectionJson">
+        <source>Selection, as JSON lines</source>
+        <translation>Selección, como líneas JSON</translation>
+    </message>
+    <message id="exported">
+        <source>Exported %1 messages to %2</source>
+        <translation>%1 mensajes exportados a %2</translation>
+    </message>
+    <message id="exportFailed">
+        <source>Export failed: %1</source>
+        <translation>La exportación falló: %1</translation>
+    </message>
+    <message id="nothingToExport">
+        <source>No messages to export</source>
+        <translation>No hay mensajes para exportar</translation>
+    </message>
+    <message id="messagesShown">
+        <source>%1 of %2 messages</source>
+        <translation>%1 de %2 mensajes</translation>
+    </message>
+    <message id="field">
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message id="fieldName">
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message id="fieldValue">
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message id="message">
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message id="reply">
+        <source>Reply</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message id="noReply">
+        <source>No reply</source>
+        <translation>Sin respuesta</translation>
+    </message>
+    <message id="selectMessage">
+        <source>Select a message to see its fields and its reply</source>
+        <translation>Seleccione un mensaje para ver sus campos y su respuesta</translation>
+    </message>
+    <message id="writtenTimes">
+        <source>Written %1 times</source>
+        <translation>Escrito %1 veces</translation>
+    </message>
+    <message id="logCapacity">
+        <source>Log entries kept</source>
+        <translation>Entradas del registro conservadas</translation>
+    </message>
+    <message id="messages">
+        <source>Messages</source>
+        <translation>Mensajes</translation>
+    </message>
+    <message id="messageProfile">
+        <source>Message profile</source>
+        <translation>Perfil de mensajes</translation>
+    </message>
+    <message id="scenarioFile">
+        <source>Scenario file</source>
+        <translation>Archivo de escenarios</translation>
+    </message>
+    <message id="builtInScenarios">
+        <source>The built-in scenarios</source>
+        <translation>Los escenarios incluidos</translation>
+    </message>
+    <message id="seed">
+        <source>Seed</source>
+        <translation>Semilla</translation>
+    </message>
+    <message id="freshSeed">
+        <source>A fresh seed every run</source>
+        <translation>Una semilla nueva en cada ejecución</translation>
+    </message>
+    <message id="receivingApplication">
+        <source>Receiving application</source>
+        <translation>Aplicación receptora</translation>
+    </message>
+    <message id="receivingFacility">
+        <source>Receiving facility</source>
+        <translation>Centro receptor</translation>
+    </message>
+    <message id="sendingApplication">
+        <source>Sending application (%1)</source>
+        <translation>Aplicación emisora (%1)</translation>
+    </message>
+    <message id="sendingFacility">
+        <source>Sending facility (%1)</source>
+        <translation>Centro emisor (%1)</translation>
+    </message>
+    <message id="languageName">
+        <source>English</source>
+        <translation>Español</translation>
+    </message>
+    <message id="appSubtitle">
+        <source>Patient Device Simulator</source>
+        <translation>Simulador de dispositivos de pacientes</translation>
+    </message>
+    <message id="version">
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message id="minimumSize">
+        <source>Minimum: 1024x600</source>
+        <translation>Mínimo: 1024x600</translation>
+    </message>
+    <message id="connecting">
+        <source>Connecting...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message id="connectionFailed">
+        <source>Connection failed: %1</source>
+        <translation>La conexión falló: %1</translation>
+    </message>
+    <message id="connectionLost">
+        <source>Connection lost, reconnecting...</source>
+        <translation>Conexión perdida, reconectando...</translation>
+    </message>
+    <message id="deviceSettingsTitle">
+        <source>%1 Settings</source>
+        <translation>Configuración: %1</translation>
+    </message>
+    <message id="intervalSeconds">
+        <source>Interval (seconds)</source>
+        <translation>Intervalo (segundos)</translation>
+    </message>
+    <message id="intervalRange">
+        <source>5-600 seconds</source>
+        <translation>5-600 segundos</translation>
+    </message>
+    <message id="intervalRefused">
+        <source>Interval must be between 5-600 seconds</source>
+        <translation>El intervalo debe estar entre 5 y 600 segundos</translation>
+    </message>
+    <message id="responseTimeoutRefused">
+        <source>Response timeout: enter a whole number of seconds from 0 to %1</source>
+        <translation>Tiempo de espera de respuesta: introduzca un número entero de segundos de 0 a %1</translation>
+    </message>
+    <message id="resendsRefused">
+        <source>Resends: enter a whole number of resends from 0 to %1</source>
+        <translation>Reenvíos: introduzca un número entero de reenvíos de 0 a %1</translation>
+    </message>
+    <message id="inFlightRefused">
+        <source>Messages in flight: enter a whole number of messages from 0 to %1</source>
+        <translation>Mensajes en vuelo: introduzca un número entero de mensajes de 0 a %1</translation>
+    </message>
+    <message id="logCapacityRefused">
+        <source>Log entries kept: enter a whole number of messages from %1 to %2</source>
+        <translation>Entradas del registro conservadas: introduzca un número entero de mensajes de %1 a %2</translation>
+    </message>
+    <message id="seedRefused">
+        <source>Seed: enter a whole number from 0 to %1, or nothing for a fresh seed every run</source>
+        <translation>Semilla: introduzca un número entero de 0 a %1, o nada para una semilla nueva en cada ejecución</translation>
+    </message>
+    <message id="scenarioFileRefused">
+        <source>Scenario file %1</source>
+        <translation>Archivo de escenarios %1</translation>
+    </message>
+    <message id="deviceMonitor">
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message id="deviceVentilator">
+        <source>Ventilator</source>
+        <translation>Ventilador</translation>
+    </message>
+    <message id="deviceBloodGas">
+        <source>Blood Gas</source>
+        <translation>Gasometría</translation>
+    </message>
+    <message id="deviceInfusionPump">
+        <source>Infusion Pump</source>
+        <translation>Bomba de infusión</translation>
+    </message>
+    <message id="ageYears">
+        <source>%1y</source>
+        <translation>%1 a</translation>
+    </message>
+    <message id="jsonLinesFilter">
+        <source>JSON lines (*.jsonl)</source>
+        <translation>Líneas JSON (*.jsonl)</translation>
+    </message>
+    <message id="addPatient">
+        <source>Add patient</source>
+        <translation>Añadir paciente</translation>
+    </message>
+    <message id="importPatients">
+        <source>Import patients</source>
+        <translation>Importar pacientes</translation>
+    </message>
+    <message id="exportPatients">
+        <source>Export patients</source>
+        <translation>Exportar pacientes</translation>
+    </message>
+    <message id="patientsImported">
+        <source>Imported the patients of %1</source>
+        <translation>Pacientes importados de %1</translation>
+    </message>
+    <message id="patientsExported">
+        <source>Exported the patients to %1</source>
+        <translation>Pacientes exportados a %1</translation>
+    </message>
+    <message id="patientId">
+        <source>Patient ID</source>
+        <translation>ID de paciente</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message id="birthDate">
+        <source>Date of birth</source>
+        <translation>Fecha de nacimiento</translation>
+    </message>
+    <message id="birthDateFromAge">
+        <source>YYYY-MM-DD, or empty to use the age</source>
+        <translation>AAAA-MM-DD, o vacío para usar la edad</translation>
+    </message>
+    <message id="age">
+        <source>Age</source>
+        <translation>Edad</translation>
+    </message>
+    <message id="gender">
+        <source>Gender</source>
+        <translation>Sexo</translation>
+    </message>
+    <message id="genderMale">
+        <source>Male</source>
+        <translation>Masculino</translation>
+    </message>
+    <message id="genderFemale">
+        <source>Female</source>
+        <translation>Femenino</translation>
+    </message>
+    <message id="genderOther">
+        <source>Other</source>
+        <translation>Otro</translation>
+    </message>
+    <message id="genderUnknown">
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message id="genderAmbiguous">
+        <source>Ambiguous</source>
+        <translation>Ambiguo</translation>
+    </message>
+    <message id="genderNotApplicable">
+        <source>Not applicable</source>
+        <translation>No aplicable</translation>
+    </message>
+    <message id="service">
+        <source>Service (e.g., ICU, ER)</source>
+        <translation>Servicio (p. ej., UCI, URG)</translation>
+    </message>
+    <message id="unit">
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message id="unitFromService">
+        <source>The service</source>
+        <translation>El servicio</translation>
+    </message>
+    <message id="bed">
+        <source>Bed</source>
+        <translation>Cama</translation>
+    </message>
+    <message id="scenario">
+        <source>Scenario</source>
+        <translation>Escenario</translation>
+    </message>
+    <message id="scenarioNone">
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Añadir dispositivo</translation>
+    </message>
+    <message id="removeDevice">
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message id="deviceAdded">
+        <source>added on Save</source>
+        <translation>se añade al guardar</translation>
+    </message>
+    <message id="noDevices">
+        <source>No devices</source>
+        <translation>Sin dispositivos</translation>
+    </message>
+    <message id="duplicatePatient">
+        <source>Duplicate patient</source>
+        <translation>Duplicar paciente</translation>
+    </message>
+    <message id="removePatient">
+        <source>Remove patient</source>
+        <translation>Quitar paciente</translation>
+    </message>
+    <message id="patientSettingsTitle">
+        <source>Patient Settings - %1</source>
+        <translation>Ajustes del paciente - %1</translation>
+    </message>
+    <message id="patientIdEmpty">
+        <source>Enter a patient ID</source>
+        <translation>Introduzca un ID de paciente</translation>
+    </message>
+    <message id="patientIdTaken">
+        <source>Patient ID %1 is already used by another patient</source>
+        <translation>El ID de paciente %1 ya lo usa otro paciente</translation>
+    </message>
+    <message id="birthDateInvalid">
+        <source>Enter the date as YYYY-MM-DD, or leave it empty to use the age</source>
+        <translation>Introduzca la fecha como AAAA-MM-DD, o déjela vacía para usar la edad</translation>
+    </message>
+    <message id="ageInvalid">
+        <source>Enter the age as a whole number from 0 to 150</source>
+        <translation>Introduzca la edad como un número entero de 0 a 150</translation>
+    </message>
+    <message id="nameNotSendable">
+        <source>Name can only use Latin-1 characters (ISO-8859-1), it could not be sent</source>
+        <translation>El nombre solo puede usar caracteres Latin-1 (ISO-8859-1), no se podría enviar</translation>
+    </message>
+    <message id="tls">
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+    <message id="tlsHint">
+        <source>Used with TCP + TLS. The server&apos;s certificate is always verified: to trust a self-signed test server, give its certificate as the CA file.</source>
+        <translation>Se usa con TCP + TLS. El certificado del servidor siempre se verifica: para confiar en un servidor de prueba autofirmado, indique su certificado como archivo CA.</translation>
+    </message>
+    <message id="tlsCaFile">
+        <source>CA certificates (PEM file)</source>
+        <translation>Certificados CA (archivo PEM)</translation>
+    </message>
+    <message id="tlsSystemCertificates">
+        <source>The system&apos;s CA certificates</source>
+        <translation>Los certificados CA del sistema</translation>
+    </message>
+    <message id="tlsCertificateFile">
+        <source>Client certificate (PEM file)</source>
+        <translation>Certificado de cliente (archivo PEM)</translation>
+    </message>
+    <message id="tlsKeyFile">
+        <source>Private key of the client certificate (PEM file)</source>
+        <translation>Clave privada del certificado de cliente (archivo PEM)</translation>
+    </message>
+    <message id="tlsNone">
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message id="tlsServerName">
+        <source>Server name to verify</source>
+        <translation>Nombre del servidor a verificar</translation>
+    </message>
+    <message id="tlsServerNameFromHost">
+        <source>The target IP or host name</source>
+        <translation>La IP o el nombre de host de destino</translation>
+    </message>
+    <message id="keyPassphraseTitle">
+        <source>Private key passphrase</source>
+        <translation>Frase de contraseña de la clave privada</translation>
+    </message>
+    <message id="keyPassphrasePrompt">
+        <source>Passphrase of the private key %1 (kept in memory until the program ends, never stored):</source>
+        <translation>Frase de contraseña de la clave privada %1 (se guarda en memoria hasta que el programa termina, nunca se almacena):</translation>
+    </message>
+</context>
+</TS>

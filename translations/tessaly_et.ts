@@ -1,0 +1,751 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="et" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="appTitle">
+        <source>Tessaly</source>
+        <translation>Tessaly</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Avaleht</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Seaded</translation>
+    </message>
+    <message id="log">
+        <source>Log</source>
+        <translation>Logi</translation>
+    </message>
+    <message id="about">
+        <source>About</source>
+        <translation>Teave</translation>
+    </message>
+    <message id="aboutDescription">
+        <source>Professional Multi-Device Patient Simulator for HL7 Message Testing. Simulates Monitor, Ventilator, Blood Gas, and Infusion Pump devices.</source>
+        <translation>Professionaalne mitme seadmega patsiendisimulaator HL7-sõnumite testimiseks. Simuleerib monitori, hingamisaparaadi, veregaasianalüsaatori ja infusioonipumba seadmeid.</translation>
+    </message>
+    <message id="minimumResolution">
+        <source>Please use landscape mode with minimum 1024x600 resolution</source>
+        <translation>Kasutage rõhtpaigutust minimaalse eraldusvõimega 1024x600</translation>
+    </message>
+    <message id="connectionSettings">
+        <source>Connection Settings</source>
+        <translation>Ühenduse seaded</translation>
+    </message>
+    <message id="targetIp">
+        <source>Target IP</source>
+        <translation>Siht-IP</translation>
+    </message>
+    <message id="port">
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message id="protocol">
+        <source>Protocol</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message id="waitForAck">
+        <source>Wait for ACK</source>
+        <translation>Oota ACK-i</translation>
+    </message>
+    <message id="connected">
+        <source>Connected</source>
+        <translation>Ühendatud</translation>
+    </message>
+    <message id="disconnected">
+        <source>Disconnected</source>
+        <translation>Ühendus katkestatud</translation>
+    </message>
+    <message id="patientsDevices">
+        <source>Patients &amp; Devices</source>
+        <translation>Patsiendid ja seadmed</translation>
+    </message>
+    <message id="patient">
+        <source>Patient</source>
+        <translation>Patsient</translation>
+    </message>
+    <message id="devices">
+        <source>Devices</source>
+        <translation>Seadmed</translation>
+    </message>
+    <message id="lastValues">
+        <source>Last Values</source>
+        <translation>Viimased väärtused</translation>
+    </message>
+    <message id="status">
+        <source>Status</source>
+        <translation>Olek</translation>
+    </message>
+    <message id="running">
+        <source>RUNNING</source>
+        <translation>TÖÖTAB</translation>
+    </message>
+    <message id="stopped">
+        <source>STOPPED</source>
+        <translation>PEATATUD</translation>
+    </message>
+    <message id="sent">
+        <source>Sent</source>
+        <translation>Saadetud</translation>
+    </message>
+    <message id="ack">
+        <source>ACK</source>
+        <translation>ACK</translation>
+    </message>
+    <message id="failed">
+        <source>Failed</source>
+        <translation>Ebaõnnestunud</translation>
+    </message>
+    <message id="startAll">
+        <source>START ALL</source>
+        <translation>KÄIVITA KÕIK</translation>
+    </message>
+    <message id="pauseAll">
+        <source>PAUSE ALL</source>
+        <translation>PEATA KÕIK AJUTISELT</translation>
+    </message>
+    <message id="stopAll">
+        <source>STOP ALL</source>
+        <translation>PEATA KÕIK</translation>
+    </message>
+    <message id="resetAll">
+        <source>RESET ALL</source>
+        <translation>LÄHTESTA KÕIK</translation>
+    </message>
+    <message id="clearLog">
+        <source>CLEAR LOG</source>
+        <translation>TÜHJENDA LOGI</translation>
+    </message>
+    <message id="statistics">
+        <source>Statistics</source>
+        <translation>Statistika</translation>
+    </message>
+    <message id="totalSent">
+        <source>Total Sent</source>
+        <translation>Kokku saadetud</translation>
+    </message>
+    <message id="ackReceived">
+        <source>ACK Received</source>
+        <translation>ACK vastu võetud</translation>
+    </message>
+    <message id="successRate">
+        <source>Success Rate</source>
+        <translation>Õnnestumise määr</translation>
+    </message>
+    <message id="runningTime">
+        <source>Running Time</source>
+        <translation>Tööaeg</translation>
+    </message>
+    <message id="activePatients">
+        <source>Active Patients</source>
+        <translation>Aktiivsed patsiendid</translation>
+    </message>
+    <message id="activeDevices">
+        <source>Active Devices</source>
+        <translation>Aktiivsed seadmed</translation>
+    </message>
+    <message id="messagesPerSec">
+        <source>Messages/sec</source>
+        <translation>Sõnumit/s</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Salvesta</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Tühista</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Muuda</translation>
+    </message>
+    <message id="interval">
+        <source>Interval</source>
+        <translation>Intervall</translation>
+    </message>
+    <message id="seconds">
+        <source>seconds</source>
+        <translation>sekundit</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Keel</translation>
+    </message>
+    <message id="contactForPro">
+        <source>Contact us for the Pro version</source>
+        <translation>Pro-versiooni saamiseks võtke meiega ühendust</translation>
+    </message>
+    <message id="targetLocked">
+        <source>Stop the simulation to change the target</source>
+        <translation>Sihtkoha muutmiseks peatage simulatsioon</translation>
+    </message>
+    <message id="delivery">
+        <source>Delivery</source>
+        <translation>Edastamine</translation>
+    </message>
+    <message id="responseTimeout">
+        <source>Response timeout (s)</source>
+        <translation>Vastuse ajalõpp (s)</translation>
+    </message>
+    <message id="resendCount">
+        <source>Resends</source>
+        <translation>Uuesti saatmised</translation>
+    </message>
+    <message id="messagesInFlight">
+        <source>Messages in flight</source>
+        <translation>Teel olevad sõnumid</translation>
+    </message>
+    <message id="queueWhileDisconnected">
+        <source>Queue while disconnected</source>
+        <translation>Järjekorda, kui ühendus puudub</translation>
+    </message>
+    <message id="encoding">
+        <source>Encoding</source>
+        <translation>Kodeering</translation>
+    </message>
+    <message id="rejected">
+        <source>Rejected</source>
+        <translation>Tagasi lükatud</translation>
+    </message>
+    <message id="unanswered">
+        <source>Unanswered</source>
+        <translation>Vastamata</translation>
+    </message>
+    <message id="timedOut">
+        <source>Timed out</source>
+        <translation>Aegunud</translation>
+    </message>
+    <message id="unreadable">
+        <source>Unreadable</source>
+        <translation>Loetamatud</translation>
+    </message>
+    <message id="sendErrors">
+        <source>Send errors</source>
+        <translation>Saatmisvead</translation>
+    </message>
+    <message id="dropped">
+        <source>Dropped</source>
+        <translation>Kõrvale heidetud</translation>
+    </message>
+    <message id="skipped">
+        <source>Skipped</source>
+        <translation>Vahele jäetud</translation>
+    </message>
+    <message id="unmatchedReplies">
+        <source>Unmatched replies</source>
+        <translation>Sobimatud vastused</translation>
+    </message>
+    <message id="lateReplies">
+        <source>Late replies</source>
+        <translation>Hilinenud vastused</translation>
+    </message>
+    <message id="deselectedRunning">
+        <source>Not selected: keeps sending until STOP ALL; left out of the next start</source>
+        <translation>Pole valitud: saatmine jätkub kuni PEATA KÕIK; järgmisel käivitamisel ei osale</translation>
+    </message>
+    <message id="vitalsTrend">
+        <source>Heart rate, SpO2 and blood pressure over the last 10 minutes</source>
+        <translation>Südame löögisagedus, SpO2 ja vererõhk viimase 10 minuti jooksul</translation>
+    </message>
+    <message id="notApplicable">
+        <source>n/a</source>
+        <translation>ei kohaldu</translation>
+    </message>
+    <message id="noRepliesOverUdp">
+        <source>No replies over UDP</source>
+        <translation>UDP kaudu vastuseid ei tule</translation>
+    </message>
+    <message id="noRepliesAwaited">
+        <source>No replies awaited: Wait for ACK is off</source>
+        <translation>Vastuseid ei oodata: Oota ACK-i on välja lülitatud</translation>
+    </message>
+    <message id="retryingInBackground">
+        <source>Retrying the connection every 5 s in the background. The run starts only with START ALL.</source>
+        <translation>Ühendust proovitakse taustal uuesti iga 5 s järel. Käivitus algab ainult nupuga KÄIVITA KÕIK.</translation>
+    </message>
+    <message id="skippedHint">
+        <source>Sends that fell due while disconnected: no message was built for them.</source>
+        <translation>Saatmised, mille aeg saabus ühenduseta ajal: nende jaoks sõnumit ei loodud.</translation>
+    </message>
+    <message id="portNotANumber">
+        <source>Not a port number: %1 was stored</source>
+        <translation>Pole pordi number: salvestati %1</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <translation>Aeg</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>Seade</translation>
+    </message>
+    <message id="messageType">
+        <source>Message type</source>
+        <translation>Sõnumi tüüp</translation>
+    </message>
+    <message id="controlId">
+        <source>Control ID</source>
+        <translation>Kontroll-ID</translation>
+    </message>
+    <message id="outcome">
+        <source>Outcome</source>
+        <translation>Tulemus</translation>
+    </message>
+    <message id="latencyMs">
+        <source>Latency (ms)</source>
+        <translation>Viivitus (ms)</translation>
+    </message>
+    <message id="size">
+        <source>Size</source>
+        <translation>Suurus</translation>
+    </message>
+    <message id="acknowledged">
+        <source>Acknowledged</source>
+        <translation>Kinnitatud</translation>
+    </message>
+    <message id="sendError">
+        <source>Send error</source>
+        <translation>Saatmisviga</translation>
+    </message>
+    <message id="notSent">
+        <source>Not sent</source>
+        <translation>Saatmata</translation>
+    </message>
+    <message id="noReplyAwaited">
+        <source>Sent, no reply awaited</source>
+        <translation>Saadetud, vastust ei oodata</translation>
+    </message>
+    <message id="awaitingReply">
+        <source>Awaiting reply</source>
+        <translation>Ootab vastust</translation>
+    </message>
+    <message id="allPatients">
+        <source>All patients</source>
+        <translation>Kõik patsiendid</translation>
+    </message>
+    <message id="allDevices">
+        <source>All devices</source>
+        <translation>Kõik seadmed</translation>
+    </message>
+    <message id="allOutcomes">
+        <source>All outcomes</source>
+        <translation>Kõik tulemused</translation>
+    </message>
+    <message id="failures">
+        <source>Failures</source>
+        <translation>Nurjumised</translation>
+    </message>
+    <message id="unansweredOrTimedOut">
+        <source>Unanswered or timed out</source>
+        <translation>Vastamata või aegunud</translation>
+    </message>
+    <message id="findControlId">
+        <source>Find control ID</source>
+        <translation>Otsi kontroll-ID</translation>
+    </message>
+    <message id="controlIdNotFound">
+        <source>No message with control ID %1 in the log</source>
+        <translation>Logis pole sõnumit kontroll-ID-ga %1</translation>
+    </message>
+    <message id="pauseScrolling">
+        <source>Pause scrolling</source>
+        <translation>Peata kerimine</translation>
+    </message>
+    <message id="followNew">
+        <source>Follow new messages</source>
+        <translation>Jälgi uusi sõnumeid</translation>
+    </message>
+    <message id="export">
+        <source>Export</source>
+        <translation>Ekspordi</translation>
+    </message>
+    <message id="exportAllHl7">
+        <source>All shown, as HL7</source>
+        <translation>Kõik kuvatud, HL7-na</translation>
+    </message>
+    <message id="exportAllJson">
+        <source>All shown, as JSON lines</source>
+        <translation>Kõik kuvatud, JSON-ridadena</translation>
+    </message>
+    <message id="exportSelectionHl7">
+        <source>Selection, as HL7</source>
+        <translation>Valik, HL7-na</translation>
+    </message>
+    <message id="exportSelectionJson">
+        <source>Selection, as JSON lines</source>
+        <translation>Valik, JSON-ridadena</translation>
+    </message>
+    <message id="exported">
+        <source>Exported %1 messages to %2</source>
+        <translation>%1 sõnumit eksporditud faili %2</translation>
+    </message>
+    <message id="exportFailed">
+        <source>Export failed: %1</source>
+        <translation>Eksport nurjus: %1</translation>
+    </message>
+    <message id="nothingToExport">
+        <source>No messages to export</source>
+        <translation>Pole sõnumeid eksportimiseks</translation>
+    </message>
+    <message id="messagesShown">
+        <source>%1 of %2 messages</source>
+        <translation>%1 / %2 sõnumit</translation>
+    </message>
+    <message id="field">
+        <source>Field</source>
+        <translation>Väli</translation>
+    </message>
+    <message id="fieldName">
+        <source>Name</source>
+        <translation>Nimi</translation>
+    </message>
+    <message id="fieldValue">
+        <source>Value</source>
+        <translation>Väärtus</translation>
+    </message>
+    <message id="message">
+        <source>Message</source>
+        <translation>Sõnum</translation>
+    </message>
+    <message id="reply">
+        <source>Reply</source>
+        <translation>Vastus</translation>
+    </message>
+    <message id="noReply">
+        <source>No reply</source>
+        <translation>Vastust pole</translation>
+    </message>
+    <message id="selectMessage">
+        <source>Select a message to see its fields and its reply</source>
+        <translation>Vali sõnum, et näha selle välju ja vastust</translation>
+    </message>
+    <message id="writtenTimes">
+        <source>Written %1 times</source>
+        <translation>Kirjutatud %1 korda</translation>
+    </message>
+    <message id="logCapacity">
+        <source>Log entries kept</source>
+        <translation>Säilitatavad logikirjed</translation>
+    </message>
+    <message id="messages">
+        <source>Messages</source>
+        <translation>Sõnumid</translation>
+    </message>
+    <message id="messageProfile">
+        <source>Message profile</source>
+        <translation>Sõnumiprofiil</translation>
+    </message>
+    <message id="scenarioFile">
+        <source>Scenario file</source>
+        <translation>Stsenaariumifail</translation>
+    </message>
+    <message id="builtInScenarios">
+        <source>The built-in scenarios</source>
+        <translation>Kaasasolevad stsenaariumid</translation>
+    </message>
+    <message id="seed">
+        <source>Seed</source>
+        <translation>Seeme</translation>
+    </message>
+    <message id="freshSeed">
+        <source>A fresh seed every run</source>
+        <translation>Igal käivitusel uus seeme</translation>
+    </message>
+    <message id="receivingApplication">
+        <source>Receiving application</source>
+        <translation>Vastuvõttev rakendus</translation>
+    </message>
+    <message id="receivingFacility">
+        <source>Receiving facility</source>
+        <translation>Vastuvõttev asutus</translation>
+    </message>
+    <message id="sendingApplication">
+        <source>Sending application (%1)</source>
+        <translation>Saatev rakendus (%1)</translation>
+    </message>
+    <message id="sendingFacility">
+        <source>Sending facility (%1)</source>
+        <translation>Saatev asutus (%1)</translation>
+    </message>
+    <message id="languageName">
+        <source>English</source>
+        <translation>Eesti</translation>
+    </message>
+    <message id="appSubtitle">
+        <source>Patient Device Simulator</source>
+        <translation>Patsiendiseadmete simulaator</translation>
+    </message>
+    <message id="version">
+        <source>Version %1</source>
+        <translation>Versioon %1</translation>
+    </message>
+    <message id="minimumSize">
+        <source>Minimum: 1024x600</source>
+        <translation>Vähemalt: 1024x600</translation>
+    </message>
+    <message id="connecting">
+        <source>Connecting...</source>
+        <translation>Ühendamine...</translation>
+    </message>
+    <message id="connectionFailed">
+        <source>Connection failed: %1</source>
+        <translation>Ühendamine nurjus: %1</translation>
+    </message>
+    <message id="connectionLost">
+        <source>Connection lost, reconnecting...</source>
+        <translation>Ühendus katkes, ühendan uuesti...</translation>
+    </message>
+    <message id="deviceSettingsTitle">
+        <source>%1 Settings</source>
+        <translation>Seaded: %1</translation>
+    </message>
+    <message id="intervalSeconds">
+        <source>Interval (seconds)</source>
+        <translation>Intervall (sekundit)</translation>
+    </message>
+    <message id="intervalRange">
+        <source>5-600 seconds</source>
+        <translation>5-600 sekundit</translation>
+    </message>
+    <message id="intervalRefused">
+        <source>Interval must be between 5-600 seconds</source>
+        <translation>Intervall peab olema 5 kuni 600 sekundit</translation>
+    </message>
+    <message id="responseTimeoutRefused">
+        <source>Response timeout: enter a whole number of seconds from 0 to %1</source>
+        <translation>Vastuse ajalõpp: sisestage täisarv sekundeid vahemikus 0 kuni %1</translation>
+    </message>
+    <message id="resendsRefused">
+        <source>Resends: enter a whole number of resends from 0 to %1</source>
+        <translation>Uuesti saatmised: sisestage täisarv vahemikus 0 kuni %1</translation>
+    </message>
+    <message id="inFlightRefused">
+        <source>Messages in flight: enter a whole number of messages from 0 to %1</source>
+        <translation>Teel olevad sõnumid: sisestage täisarv sõnumeid vahemikus 0 kuni %1</translation>
+    </message>
+    <message id="logCapacityRefused">
+        <source>Log entries kept: enter a whole number of messages from %1 to %2</source>
+        <translation>Säilitatavad logikirjed: sisestage täisarv sõnumeid vahemikus %1 kuni %2</translation>
+    </message>
+    <message id="seedRefused">
+        <source>Seed: enter a whole number from 0 to %1, or nothing for a fresh seed every run</source>
+        <translation>Seeme: sisestage täisarv vahemikus 0 kuni %1 või jätke tühjaks, et igal käivitusel oleks uus seeme</translation>
+    </message>
+    <message id="scenarioFileRefused">
+        <source>Scenario file %1</source>
+        <translation>Stsenaariumifail %1</translation>
+    </message>
+    <message id="deviceMonitor">
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message id="deviceVentilator">
+        <source>Ventilator</source>
+        <translation>Hingamisaparaat</translation>
+    </message>
+    <message id="deviceBloodGas">
+        <source>Blood Gas</source>
+        <translation>Veregaas</translation>
+    </message>
+    <message id="deviceInfusionPump">
+        <source>Infusion Pump</source>
+        <translation>Infusioonipump</translation>
+    </message>
+    <message id="ageYears">
+        <source>%1y</source>
+        <translation>%1 a</translation>
+    </message>
+    <message id="jsonLinesFilter">
+        <source>JSON lines (*.jsonl)</source>
+        <translation>JSON-read (*.jsonl)</translation>
+    </message>
+    <message id="addPatient">
+        <source>Add patient</source>
+        <translation>Lisa patsient</translation>
+    </message>
+    <message id="importPatients">
+        <source>Import patients</source>
+        <translation>Impordi patsiendid</translation>
+    </message>
+    <message id="exportPatients">
+        <source>Export patients</source>
+        <translation>Ekspordi patsiendid</translation>
+    </message>
+    <message id="patientsImported">
+        <source>Imported the patients of %1</source>
+        <translation>Patsiendid imporditi failist %1</translation>
+    </message>
+    <message id="patientsExported">
+        <source>Exported the patients to %1</source>
+        <translation>Patsiendid eksporditi faili %1</translation>
+    </message>
+    <message id="patientId">
+        <source>Patient ID</source>
+        <translation>Patsiendi ID</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Nimi</translation>
+    </message>
+    <message id="birthDate">
+        <source>Date of birth</source>
+        <translation>Sünniaeg</translation>
+    </message>
+    <message id="birthDateFromAge">
+        <source>YYYY-MM-DD, or empty to use the age</source>
+        <translation>AAAA-KK-PP või tühi, et kasutada vanust</translation>
+    </message>
+    <message id="age">
+        <source>Age</source>
+        <translation>Vanus</translation>
+    </message>
+    <message id="gender">
+        <source>Gender</source>
+        <translation>Sugu</translation>
+    </message>
+    <message id="genderMale">
+        <source>Male</source>
+        <translation>Mees</translation>
+    </message>
+    <message id="genderFemale">
+        <source>Female</source>
+        <translation>Naine</translation>
+    </message>
+    <message id="genderOther">
+        <source>Other</source>
+        <translation>Muu</translation>
+    </message>
+    <message id="genderUnknown">
+        <source>Unknown</source>
+        <translation>Teadmata</translation>
+    </message>
+    <message id="genderAmbiguous">
+        <source>Ambiguous</source>
+        <translation>Ebaselge</translation>
+    </message>
+    <message id="genderNotApplicable">
+        <source>Not applicable</source>
+        <translation>Ei kohaldu</translation>
+    </message>
+    <message id="service">
+        <source>Service (e.g., ICU, ER)</source>
+        <translation>Osakond (nt ICU, ER)</translation>
+    </message>
+    <message id="unit">
+        <source>Unit</source>
+        <translation>Üksus</translation>
+    </message>
+    <message id="unitFromService">
+        <source>The service</source>
+        <translation>Osakond</translation>
+    </message>
+    <message id="bed">
+        <source>Bed</source>
+        <translation>Voodi</translation>
+    </message>
+    <message id="scenario">
+        <source>Scenario</source>
+        <translation>Stsenaarium</translation>
+    </message>
+    <message id="scenarioNone">
+        <source>None</source>
+        <translation>Puudub</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Lisa seade</translation>
+    </message>
+    <message id="removeDevice">
+        <source>Remove</source>
+        <translation>Eemalda</translation>
+    </message>
+    <message id="deviceAdded">
+        <source>added on Save</source>
+        <translation>lisatakse salvestamisel</translation>
+    </message>
+    <message id="noDevices">
+        <source>No devices</source>
+        <translation>Seadmeid pole</translation>
+    </message>
+    <message id="duplicatePatient">
+        <source>Duplicate patient</source>
+        <translation>Dubleeri patsient</translation>
+    </message>
+    <message id="removePatient">
+        <source>Remove patient</source>
+        <translation>Eemalda patsient</translation>
+    </message>
+    <message id="patientSettingsTitle">
+        <source>Patient Settings - %1</source>
+        <translation>Patsiendi seaded - %1</translation>
+    </message>
+    <message id="patientIdEmpty">
+        <source>Enter a patient ID</source>
+        <translation>Sisestage patsiendi ID</translation>
+    </message>
+    <message id="patientIdTaken">
+        <source>Patient ID %1 is already used by another patient</source>
+        <translation>Patsiendi ID %1 on juba teisel patsiendil</translation>
+    </message>
+    <message id="birthDateInvalid">
+        <source>Enter the date as YYYY-MM-DD, or leave it empty to use the age</source>
+        <translation>Sisestage kuupäev kujul AAAA-KK-PP või jätke tühjaks, et kasutada vanust</translation>
+    </message>
+    <message id="ageInvalid">
+        <source>Enter the age as a whole number from 0 to 150</source>
+        <translation>Sisestage vanus täisarvuna vahemikus 0 kuni 150</translation>
+    </message>
+    <message id="nameNotSendable">
+        <source>Name can only use Latin-1 characters (ISO-8859-1), it could not be sent</source>
+        <translation>Nimi võib sisaldada ainult Latin-1 märke (ISO-8859-1), seda ei saaks saata</translation>
+    </message>
+    <message id="tls">
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+    <message id="tlsHint">
+        <source>Used with TCP + TLS. The server&apos;s certificate is always verified: to trust a self-signed test server, give its certificate as the CA file.</source>
+        <translation>Kasutatakse TCP + TLS-iga. Serveri sertifikaati kontrollitakse alati: iseallkirjastatud testserverit usaldamiseks andke selle sertifikaat CA-failina.</translation>
+    </message>
+    <message id="tlsCaFile">
+        <source>CA certificates (PEM file)</source>
+        <translation>CA-sertifikaadid (PEM-fail)</translation>
+    </message>
+    <message id="tlsSystemCertificates">
+        <source>The system&apos;s CA certificates</source>
+        <translation>Süsteemi CA-sertifikaadid</translation>
+    </message>
+    <message id="tlsCertificateFile">
+        <source>Client certificate (PEM file)</source>
+        <translation>Kliendi sertifikaat (PEM-fail)</translation>
+    </message>
+    <message id="tlsKeyFile">
+        <source>Private key of the client certificate (PEM file)</source>
+        <translation>Kliendi sertifikaadi privaatvõti (PEM-fail)</translation>
+    </message>
+    <message id="tlsNone">
+        <source>None</source>
+        <translation>Puudub</translation>
+    </message>
+    <message id="tlsServerName">
+        <source>Server name to verify</source>
+        <translation>Kontrollitav serveri nimi</translation>
+    </message>
+    <message id="tlsServerNameFromHost">
+        <source>The target IP or host name</source>
+        <translation>Sihtmärgi IP või hostinimi</translation>
+    </message>
+    <message id="keyPassphraseTitle">
+        <source>Private key passphrase</source>
+        <translation>Privaatvõtme parool</translation>
+    </message>
+    <message id="keyPassphrasePrompt">
+        <source>Passphrase of the private key %1 (kept in memory until the program ends, never stored):</source>
+        <translation>Privaatvõtme %1 parool (hoitakse mälus programmi lõpuni, ei salvestata kunagi):</translation>
+    </message>
+</context>
+</TS>

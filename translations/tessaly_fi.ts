@@ -1,0 +1,751 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fi" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="appTitle">
+        <source>Tessaly</source>
+        <translation>Tessaly</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Etusivu</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Asetukset</translation>
+    </message>
+    <message id="log">
+        <source>Log</source>
+        <translation>Loki</translation>
+    </message>
+    <message id="about">
+        <source>About</source>
+        <translation>Tietoja</translation>
+    </message>
+    <message id="aboutDescription">
+        <source>Professional Multi-Device Patient Simulator for HL7 Message Testing. Simulates Monitor, Ventilator, Blood Gas, and Infusion Pump devices.</source>
+        <translation>Ammattimainen monilaitteinen potilassimulaattori HL7-viestien testaukseen. Simuloi monitoria, hengityskonetta, verikaasuanalysaattoria ja infuusiopumppua.</translation>
+    </message>
+    <message id="minimumResolution">
+        <source>Please use landscape mode with minimum 1024x600 resolution</source>
+        <translation>Käytä vaakasuuntaa ja vähintään 1024x600-tarkkuutta</translation>
+    </message>
+    <message id="connectionSettings">
+        <source>Connection Settings</source>
+        <translation>Yhteysasetukset</translation>
+    </message>
+    <message id="targetIp">
+        <source>Target IP</source>
+        <translation>Kohde-IP</translation>
+    </message>
+    <message id="port">
+        <source>Port</source>
+        <translation>Portti</translation>
+    </message>
+    <message id="protocol">
+        <source>Protocol</source>
+        <translation>Protokolla</translation>
+    </message>
+    <message id="waitForAck">
+        <source>Wait for ACK</source>
+        <translation>Odota ACK:ta</translation>
+    </message>
+    <message id="connected">
+        <source>Connected</source>
+        <translation>Yhdistetty</translation>
+    </message>
+    <message id="disconnected">
+        <source>Disconnected</source>
+        <translation>Yhteys katkaistu</translation>
+    </message>
+    <message id="patientsDevices">
+        <source>Patients &amp; Devices</source>
+        <translation>Potilaat ja laitteet</translation>
+    </message>
+    <message id="patient">
+        <source>Patient</source>
+        <translation>Potilas</translation>
+    </message>
+    <message id="devices">
+        <source>Devices</source>
+        <translation>Laitteet</translation>
+    </message>
+    <message id="lastValues">
+        <source>Last Values</source>
+        <translation>Viimeisimmät arvot</translation>
+    </message>
+    <message id="status">
+        <source>Status</source>
+        <translation>Tila</translation>
+    </message>
+    <message id="running">
+        <source>RUNNING</source>
+        <translation>KÄYNNISSÄ</translation>
+    </message>
+    <message id="stopped">
+        <source>STOPPED</source>
+        <translation>PYSÄYTETTY</translation>
+    </message>
+    <message id="sent">
+        <source>Sent</source>
+        <translation>Lähetetty</translation>
+    </message>
+    <message id="ack">
+        <source>ACK</source>
+        <translation>ACK</translation>
+    </message>
+    <message id="failed">
+        <source>Failed</source>
+        <translation>Epäonnistunut</translation>
+    </message>
+    <message id="startAll">
+        <source>START ALL</source>
+        <translation>KÄYNNISTÄ KAIKKI</translation>
+    </message>
+    <message id="pauseAll">
+        <source>PAUSE ALL</source>
+        <translation>KESKEYTÄ KAIKKI</translation>
+    </message>
+    <message id="stopAll">
+        <source>STOP ALL</source>
+        <translation>PYSÄYTÄ KAIKKI</translation>
+    </message>
+    <message id="resetAll">
+        <source>RESET ALL</source>
+        <translation>NOLLAA KAIKKI</translation>
+    </message>
+    <message id="clearLog">
+        <source>CLEAR LOG</source>
+        <translation>TYHJENNÄ LOKI</translation>
+    </message>
+    <message id="statistics">
+        <source>Statistics</source>
+        <translation>Tilastot</translation>
+    </message>
+    <message id="totalSent">
+        <source>Total Sent</source>
+        <translation>Lähetetty yhteensä</translation>
+    </message>
+    <message id="ackReceived">
+        <source>ACK Received</source>
+        <translation>ACK vastaanotettu</translation>
+    </message>
+    <message id="successRate">
+        <source>Success Rate</source>
+        <translation>Onnistumisprosentti</translation>
+    </message>
+    <message id="runningTime">
+        <source>Running Time</source>
+        <translation>Käyntiaika</translation>
+    </message>
+    <message id="activePatients">
+        <source>Active Patients</source>
+        <translation>Aktiiviset potilaat</translation>
+    </message>
+    <message id="activeDevices">
+        <source>Active Devices</source>
+        <translation>Aktiiviset laitteet</translation>
+    </message>
+    <message id="messagesPerSec">
+        <source>Messages/sec</source>
+        <translation>Viestiä/s</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Tallenna</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Muokkaa</translation>
+    </message>
+    <message id="interval">
+        <source>Interval</source>
+        <translation>Aikaväli</translation>
+    </message>
+    <message id="seconds">
+        <source>seconds</source>
+        <translation>sekuntia</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Kieli</translation>
+    </message>
+    <message id="contactForPro">
+        <source>Contact us for the Pro version</source>
+        <translation>Ota yhteyttä saadaksesi Pro-version</translation>
+    </message>
+    <message id="targetLocked">
+        <source>Stop the simulation to change the target</source>
+        <translation>Pysäytä simulointi vaihtaaksesi kohteen</translation>
+    </message>
+    <message id="delivery">
+        <source>Delivery</source>
+        <translation>Toimitus</translation>
+    </message>
+    <message id="responseTimeout">
+        <source>Response timeout (s)</source>
+        <translation>Vastauksen aikakatkaisu (s)</translation>
+    </message>
+    <message id="resendCount">
+        <source>Resends</source>
+        <translation>Uudelleenlähetykset</translation>
+    </message>
+    <message id="messagesInFlight">
+        <source>Messages in flight</source>
+        <translation>Matkalla olevat viestit</translation>
+    </message>
+    <message id="queueWhileDisconnected">
+        <source>Queue while disconnected</source>
+        <translation>Jonota yhteyden katketessa</translation>
+    </message>
+    <message id="encoding">
+        <source>Encoding</source>
+        <translation>Merkistö</translation>
+    </message>
+    <message id="rejected">
+        <source>Rejected</source>
+        <translation>Hylätyt</translation>
+    </message>
+    <message id="unanswered">
+        <source>Unanswered</source>
+        <translation>Vastaamattomat</translation>
+    </message>
+    <message id="timedOut">
+        <source>Timed out</source>
+        <translation>Aikakatkaistut</translation>
+    </message>
+    <message id="unreadable">
+        <source>Unreadable</source>
+        <translation>Lukukelvottomat</translation>
+    </message>
+    <message id="sendErrors">
+        <source>Send errors</source>
+        <translation>Lähetysvirheet</translation>
+    </message>
+    <message id="dropped">
+        <source>Dropped</source>
+        <translation>Pudotetut</translation>
+    </message>
+    <message id="skipped">
+        <source>Skipped</source>
+        <translation>Ohitetut</translation>
+    </message>
+    <message id="unmatchedReplies">
+        <source>Unmatched replies</source>
+        <translation>Vastineettomat vastaukset</translation>
+    </message>
+    <message id="lateReplies">
+        <source>Late replies</source>
+        <translation>Myöhäiset vastaukset</translation>
+    </message>
+    <message id="deselectedRunning">
+        <source>Not selected: keeps sending until STOP ALL; left out of the next start</source>
+        <translation>Ei valittuna: lähettää, kunnes PYSÄYTÄ KAIKKI; ei mukana seuraavassa käynnistyksessä</translation>
+    </message>
+    <message id="vitalsTrend">
+        <source>Heart rate, SpO2 and blood pressure over the last 10 minutes</source>
+        <translation>Syke, SpO2 ja verenpaine viimeisten 10 minuutin ajalta</translation>
+    </message>
+    <message id="notApplicable">
+        <source>n/a</source>
+        <translation>ei koske</translation>
+    </message>
+    <message id="noRepliesOverUdp">
+        <source>No replies over UDP</source>
+        <translation>UDP:n kautta ei tule vastauksia</translation>
+    </message>
+    <message id="noRepliesAwaited">
+        <source>No replies awaited: Wait for ACK is off</source>
+        <translation>Vastauksia ei odoteta: Odota ACK:ta on pois päältä</translation>
+    </message>
+    <message id="retryingInBackground">
+        <source>Retrying the connection every 5 s in the background. The run starts only with START ALL.</source>
+        <translation>Yhteyttä yritetään taustalla uudelleen 5 s välein. Ajo alkaa vain painikkeella KÄYNNISTÄ KAIKKI.</translation>
+    </message>
+    <message id="skippedHint">
+        <source>Sends that fell due while disconnected: no message was built for them.</source>
+        <translation>Lähetykset, joiden aika tuli yhteyden puuttuessa: niille ei luotu viestiä.</translation>
+    </message>
+    <message id="portNotANumber">
+        <source>Not a port number: %1 was stored</source>
+        <translation>Ei porttinumero: tallennettiin %1</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <translation>Aika</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>Laite</translation>
+    </message>
+    <message id="messageType">
+        <source>Message type</source>
+        <translation>Sanomatyyppi</translation>
+    </message>
+    <message id="controlId">
+        <source>Control ID</source>
+        <translation>Tunniste</translation>
+    </message>
+    <message id="outcome">
+        <source>Outcome</source>
+        <translation>Tulos</translation>
+    </message>
+    <message id="latencyMs">
+        <source>Latency (ms)</source>
+        <translation>Viive (ms)</translation>
+    </message>
+    <message id="size">
+        <source>Size</source>
+        <translation>Koko</translation>
+    </message>
+    <message id="acknowledged">
+        <source>Acknowledged</source>
+        <translation>Kuitattu</translation>
+    </message>
+    <message id="sendError">
+        <source>Send error</source>
+        <translation>Lähetysvirhe</translation>
+    </message>
+    <message id="notSent">
+        <source>Not sent</source>
+        <translation>Ei lähetetty</translation>
+    </message>
+    <message id="noReplyAwaited">
+        <source>Sent, no reply awaited</source>
+        <translation>Lähetetty, vastausta ei odoteta</translation>
+    </message>
+    <message id="awaitingReply">
+        <source>Awaiting reply</source>
+        <translation>Odottaa vastausta</translation>
+    </message>
+    <message id="allPatients">
+        <source>All patients</source>
+        <translation>Kaikki potilaat</translation>
+    </message>
+    <message id="allDevices">
+        <source>All devices</source>
+        <translation>Kaikki laitteet</translation>
+    </message>
+    <message id="allOutcomes">
+        <source>All outcomes</source>
+        <translation>Kaikki tulokset</translation>
+    </message>
+    <message id="failures">
+        <source>Failures</source>
+        <translation>Epäonnistuneet</translation>
+    </message>
+    <message id="unansweredOrTimedOut">
+        <source>Unanswered or timed out</source>
+        <translation>Vastaamatta tai aikakatkaistu</translation>
+    </message>
+    <message id="findControlId">
+        <source>Find control ID</source>
+        <translation>Etsi tunniste</translation>
+    </message>
+    <message id="controlIdNotFound">
+        <source>No message with control ID %1 in the log</source>
+        <translation>Lokissa ei ole sanomaa tunnisteella %1</translation>
+    </message>
+    <message id="pauseScrolling">
+        <source>Pause scrolling</source>
+        <translation>Keskeytä vieritys</translation>
+    </message>
+    <message id="followNew">
+        <source>Follow new messages</source>
+        <translation>Seuraa uusia sanomia</translation>
+    </message>
+    <message id="export">
+        <source>Export</source>
+        <translation>Vie</translation>
+    </message>
+    <message id="exportAllHl7">
+        <source>All shown, as HL7</source>
+        <translation>Kaikki näytetyt, HL7-muodossa</translation>
+    </message>
+    <message id="exportAllJson">
+        <source>All shown, as JSON lines</source>
+        <translation>Kaikki näytetyt, JSON-riveinä</translation>
+    </message>
+    <message id="exportSelectionHl7">
+        <source>Selection, as HL7</source>
+        <translation>Valinta, HL7-muodossa</translation>
+    </message>
+    <message id="exportSelectionJson">
+        <source>Selection, as JSON lines</source>
+        <translation>Valinta, JSON-riveinä</translation>
+    </message>
+    <message id="exported">
+        <source>Exported %1 messages to %2</source>
+        <translation>%1 sanomaa viety tiedostoon %2</translation>
+    </message>
+    <message id="exportFailed">
+        <source>Export failed: %1</source>
+        <translation>Vienti epäonnistui: %1</translation>
+    </message>
+    <message id="nothingToExport">
+        <source>No messages to export</source>
+        <translation>Ei vietäviä sanomia</translation>
+    </message>
+    <message id="messagesShown">
+        <source>%1 of %2 messages</source>
+        <translation>%1 / %2 sanomaa</translation>
+    </message>
+    <message id="field">
+        <source>Field</source>
+        <translation>Kenttä</translation>
+    </message>
+    <message id="fieldName">
+        <source>Name</source>
+        <translation>Nimi</translation>
+    </message>
+    <message id="fieldValue">
+        <source>Value</source>
+        <translation>Arvo</translation>
+    </message>
+    <message id="message">
+        <source>Message</source>
+        <translation>Sanoma</translation>
+    </message>
+    <message id="reply">
+        <source>Reply</source>
+        <translation>Vastaus</translation>
+    </message>
+    <message id="noReply">
+        <source>No reply</source>
+        <translation>Ei vastausta</translation>
+    </message>
+    <message id="selectMessage">
+        <source>Select a message to see its fields and its reply</source>
+        <translation>Valitse sanoma nähdäksesi sen kentät ja vastauksen</translation>
+    </message>
+    <message id="writtenTimes">
+        <source>Written %1 times</source>
+        <translation>Kirjoitettu %1 kertaa</translation>
+    </message>
+    <message id="logCapacity">
+        <source>Log entries kept</source>
+        <translation>Säilytettävät lokimerkinnät</translation>
+    </message>
+    <message id="messages">
+        <source>Messages</source>
+        <translation>Viestit</translation>
+    </message>
+    <message id="messageProfile">
+        <source>Message profile</source>
+        <translation>Viestiprofiili</translation>
+    </message>
+    <message id="scenarioFile">
+        <source>Scenario file</source>
+        <translation>Skenaariotiedosto</translation>
+    </message>
+    <message id="builtInScenarios">
+        <source>The built-in scenarios</source>
+        <translation>Mukana tulevat skenaariot</translation>
+    </message>
+    <message id="seed">
+        <source>Seed</source>
+        <translation>Siemen</translation>
+    </message>
+    <message id="freshSeed">
+        <source>A fresh seed every run</source>
+        <translation>Uusi siemen joka ajolla</translation>
+    </message>
+    <message id="receivingApplication">
+        <source>Receiving application</source>
+        <translation>Vastaanottava sovellus</translation>
+    </message>
+    <message id="receivingFacility">
+        <source>Receiving facility</source>
+        <translation>Vastaanottava laitos</translation>
+    </message>
+    <message id="sendingApplication">
+        <source>Sending application (%1)</source>
+        <translation>Lähettävä sovellus (%1)</translation>
+    </message>
+    <message id="sendingFacility">
+        <source>Sending facility (%1)</source>
+        <translation>Lähettävä laitos (%1)</translation>
+    </message>
+    <message id="languageName">
+        <source>English</source>
+        <translation>Suomi</translation>
+    </message>
+    <message id="appSubtitle">
+        <source>Patient Device Simulator</source>
+        <translation>Potilaslaitesimulaattori</translation>
+    </message>
+    <message id="version">
+        <source>Version %1</source>
+        <translation>Versio %1</translation>
+    </message>
+    <message id="minimumSize">
+        <source>Minimum: 1024x600</source>
+        <translation>Vähintään: 1024x600</translation>
+    </message>
+    <message id="connecting">
+        <source>Connecting...</source>
+        <translation>Yhdistetään...</translation>
+    </message>
+    <message id="connectionFailed">
+        <source>Connection failed: %1</source>
+        <translation>Yhteys epäonnistui: %1</translation>
+    </message>
+    <message id="connectionLost">
+        <source>Connection lost, reconnecting...</source>
+        <translation>Yhteys katkesi, yhdistetään uudelleen...</translation>
+    </message>
+    <message id="deviceSettingsTitle">
+        <source>%1 Settings</source>
+        <translation>Asetukset: %1</translation>
+    </message>
+    <message id="intervalSeconds">
+        <source>Interval (seconds)</source>
+        <translation>Aikaväli (sekuntia)</translation>
+    </message>
+    <message id="intervalRange">
+        <source>5-600 seconds</source>
+        <translation>5-600 sekuntia</translation>
+    </message>
+    <message id="intervalRefused">
+        <source>Interval must be between 5-600 seconds</source>
+        <translation>Aikavälin on oltava 5-600 sekuntia</translation>
+    </message>
+    <message id="responseTimeoutRefused">
+        <source>Response timeout: enter a whole number of seconds from 0 to %1</source>
+        <translation>Vastauksen aikakatkaisu: anna kokonaisluku sekunteina väliltä 0-%1</translation>
+    </message>
+    <message id="resendsRefused">
+        <source>Resends: enter a whole number of resends from 0 to %1</source>
+        <translation>Uudelleenlähetykset: anna kokonaisluku väliltä 0-%1</translation>
+    </message>
+    <message id="inFlightRefused">
+        <source>Messages in flight: enter a whole number of messages from 0 to %1</source>
+        <translation>Matkalla olevat viestit: anna viestien määrä kokonaislukuna väliltä 0-%1</translation>
+    </message>
+    <message id="logCapacityRefused">
+        <source>Log entries kept: enter a whole number of messages from %1 to %2</source>
+        <translation>Säilytettävät lokimerkinnät: anna viestien määrä kokonaislukuna väliltä %1-%2</translation>
+    </message>
+    <message id="seedRefused">
+        <source>Seed: enter a whole number from 0 to %1, or nothing for a fresh seed every run</source>
+        <translation>Siemen: anna kokonaisluku väliltä 0-%1, tai jätä tyhjäksi, jolloin joka ajolla on uusi siemen</translation>
+    </message>
+    <message id="scenarioFileRefused">
+        <source>Scenario file %1</source>
+        <translation>Skenaariotiedosto %1</translation>
+    </message>
+    <message id="deviceMonitor">
+        <source>Monitor</source>
+        <translation>Monitori</translation>
+    </message>
+    <message id="deviceVentilator">
+        <source>Ventilator</source>
+        <translation>Hengityskone</translation>
+    </message>
+    <message id="deviceBloodGas">
+        <source>Blood Gas</source>
+        <translation>Verikaasu</translation>
+    </message>
+    <message id="deviceInfusionPump">
+        <source>Infusion Pump</source>
+        <translation>Infuusiopumppu</translation>
+    </message>
+    <message id="ageYears">
+        <source>%1y</source>
+        <translation>%1 v</translation>
+    </message>
+    <message id="jsonLinesFilter">
+        <source>JSON lines (*.jsonl)</source>
+        <translation>JSON-rivit (*.jsonl)</translation>
+    </message>
+    <message id="addPatient">
+        <source>Add patient</source>
+        <translation>Lisää potilas</translation>
+    </message>
+    <message id="importPatients">
+        <source>Import patients</source>
+        <translation>Tuo potilaat</translation>
+    </message>
+    <message id="exportPatients">
+        <source>Export patients</source>
+        <translation>Vie potilaat</translation>
+    </message>
+    <message id="patientsImported">
+        <source>Imported the patients of %1</source>
+        <translation>Potilaat tuotiin tiedostosta %1</translation>
+    </message>
+    <message id="patientsExported">
+        <source>Exported the patients to %1</source>
+        <translation>Potilaat vietiin tiedostoon %1</translation>
+    </message>
+    <message id="patientId">
+        <source>Patient ID</source>
+        <translation>Potilastunnus</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Nimi</translation>
+    </message>
+    <message id="birthDate">
+        <source>Date of birth</source>
+        <translation>Syntymäaika</translation>
+    </message>
+    <message id="birthDateFromAge">
+        <source>YYYY-MM-DD, or empty to use the age</source>
+        <translation>VVVV-KK-PP, tai tyhjä, jolloin käytetään ikää</translation>
+    </message>
+    <message id="age">
+        <source>Age</source>
+        <translation>Ikä</translation>
+    </message>
+    <message id="gender">
+        <source>Gender</source>
+        <translation>Sukupuoli</translation>
+    </message>
+    <message id="genderMale">
+        <source>Male</source>
+        <translation>Mies</translation>
+    </message>
+    <message id="genderFemale">
+        <source>Female</source>
+        <translation>Nainen</translation>
+    </message>
+    <message id="genderOther">
+        <source>Other</source>
+        <translation>Muu</translation>
+    </message>
+    <message id="genderUnknown">
+        <source>Unknown</source>
+        <translation>Tuntematon</translation>
+    </message>
+    <message id="genderAmbiguous">
+        <source>Ambiguous</source>
+        <translation>Epäselvä</translation>
+    </message>
+    <message id="genderNotApplicable">
+        <source>Not applicable</source>
+        <translation>Ei sovellu</translation>
+    </message>
+    <message id="service">
+        <source>Service (e.g., ICU, ER)</source>
+        <translation>Yksikkö (esim. TEHO, PÄIV)</translation>
+    </message>
+    <message id="unit">
+        <source>Unit</source>
+        <translation>Osasto</translation>
+    </message>
+    <message id="unitFromService">
+        <source>The service</source>
+        <translation>Yksikkö</translation>
+    </message>
+    <message id="bed">
+        <source>Bed</source>
+        <translation>Vuode</translation>
+    </message>
+    <message id="scenario">
+        <source>Scenario</source>
+        <translation>Skenaario</translation>
+    </message>
+    <message id="scenarioNone">
+        <source>None</source>
+        <translation>Ei mitään</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Lisää laite</translation>
+    </message>
+    <message id="removeDevice">
+        <source>Remove</source>
+        <translation>Poista</translation>
+    </message>
+    <message id="deviceAdded">
+        <source>added on Save</source>
+        <translation>lisätään tallennettaessa</translation>
+    </message>
+    <message id="noDevices">
+        <source>No devices</source>
+        <translation>Ei laitteita</translation>
+    </message>
+    <message id="duplicatePatient">
+        <source>Duplicate patient</source>
+        <translation>Monista potilas</translation>
+    </message>
+    <message id="removePatient">
+        <source>Remove patient</source>
+        <translation>Poista potilas</translation>
+    </message>
+    <message id="patientSettingsTitle">
+        <source>Patient Settings - %1</source>
+        <translation>Potilaan asetukset - %1</translation>
+    </message>
+    <message id="patientIdEmpty">
+        <source>Enter a patient ID</source>
+        <translation>Anna potilastunnus</translation>
+    </message>
+    <message id="patientIdTaken">
+        <source>Patient ID %1 is already used by another patient</source>
+        <translation>Potilastunnus %1 on jo toisella potilaalla</translation>
+    </message>
+    <message id="birthDateInvalid">
+        <source>Enter the date as YYYY-MM-DD, or leave it empty to use the age</source>
+        <translation>Anna päivämäärä muodossa VVVV-KK-PP, tai jätä tyhjäksi, jolloin käytetään ikää</translation>
+    </message>
+    <message id="ageInvalid">
+        <source>Enter the age as a whole number from 0 to 150</source>
+        <translation>Anna ikä kokonaislukuna väliltä 0–150</translation>
+    </message>
+    <message id="nameNotSendable">
+        <source>Name can only use Latin-1 characters (ISO-8859-1), it could not be sent</source>
+        <translation>Nimessä voi olla vain Latin-1-merkkejä (ISO-8859-1), sitä ei voisi lähettää</translation>
+    </message>
+    <message id="tls">
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+    <message id="tlsHint">
+        <source>Used with TCP + TLS. The server&apos;s certificate is always verified: to trust a self-signed test server, give its certificate as the CA file.</source>
+        <translation>Käytetään TCP + TLS:n kanssa. Palvelimen varmenne tarkistetaan aina: luottaaksesi itse allekirjoitettuun testipalvelimeen anna sen varmenne CA-tiedostona.</translation>
+    </message>
+    <message id="tlsCaFile">
+        <source>CA certificates (PEM file)</source>
+        <translation>CA-varmenteet (PEM-tiedosto)</translation>
+    </message>
+    <message id="tlsSystemCertificates">
+        <source>The system&apos;s CA certificates</source>
+        <translation>Järjestelmän CA-varmenteet</translation>
+    </message>
+    <message id="tlsCertificateFile">
+        <source>Client certificate (PEM file)</source>
+        <translation>Asiakasvarmenne (PEM-tiedosto)</translation>
+    </message>
+    <message id="tlsKeyFile">
+        <source>Private key of the client certificate (PEM file)</source>
+        <translation>Asiakasvarmenteen yksityinen avain (PEM-tiedosto)</translation>
+    </message>
+    <message id="tlsNone">
+        <source>None</source>
+        <translation>Ei mitään</translation>
+    </message>
+    <message id="tlsServerName">
+        <source>Server name to verify</source>
+        <translation>Tarkistettava palvelimen nimi</translation>
+    </message>
+    <message id="tlsServerNameFromHost">
+        <source>The target IP or host name</source>
+        <translation>Kohteen IP tai isäntänimi</translation>
+    </message>
+    <message id="keyPassphraseTitle">
+        <source>Private key passphrase</source>
+        <translation>Yksityisen avaimen tunnuslause</translation>
+    </message>
+    <message id="keyPassphrasePrompt">
+        <source>Passphrase of the private key %1 (kept in memory until the program ends, never stored):</source>
+        <translation>Yksityisen avaimen %1 tunnuslause (pidetään muistissa ohjelman loppuun asti, ei tallenneta koskaan):</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,751 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="appTitle">
+        <source>Tessaly</source>
+        <translation>Tessaly</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message id="log">
+        <source>Log</source>
+        <translation>Journal</translation>
+    </message>
+    <message id="about">
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message id="aboutDescription">
+        <source>Professional Multi-Device Patient Simulator for HL7 Message Testing. Simulates Monitor, Ventilator, Blood Gas, and Infusion Pump devices.</source>
+        <translation>Simulateur professionnel de patients multi-appareils pour le test de messages HL7. Simule des moniteurs, des ventilateurs, des analyseurs de gaz du sang et des pompes à perfusion.</translation>
+    </message>
+    <message id="minimumResolution">
+        <source>Please use landscape mode with minimum 1024x600 resolution</source>
+        <translation>Veuillez utiliser le mode paysage avec une résolution minimale de 1024x600</translation>
+    </message>
+    <message id="connectionSettings">
+        <source>Connection Settings</source>
+        <translation>Paramètres de connexion</translation>
+    </message>
+    <message id="targetIp">
+        <source>Target IP</source>
+        <translation>IP cible</translation>
+    </message>
+    <message id="port">
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message id="protocol">
+        <source>Protocol</source>
+        <translation>Protocole</translation>
+    </message>
+    <message id="waitForAck">
+        <source>Wait for ACK</source>
+        <translation>Attendre ACK</translation>
+    </message>
+    <message id="connected">
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message id="disconnected">
+        <source>Disconnected</source>
+        <translation>Déconnecté</translation>
+    </message>
+    <message id="patientsDevices">
+        <source>Patients &amp; Devices</source>
+        <translation>Patients et appareils</translation>
+    </message>
+    <message id="patient">
+        <source>Patient</source>
+        <translation>Patient</translation>
+    </message>
+    <message id="devices">
+        <source>Devices</source>
+        <translation>Appareils</translation>
+    </message>
+    <message id="lastValues">
+        <source>Last Values</source>
+        <translation>Dernières valeurs</translation>
+    </message>
+    <message id="status">
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message id="running">
+        <source>RUNNING</source>
+        <translation>EN COURS</translation>
+    </message>
+    <message id="stopped">
+        <source>STOPPED</source>
+        <translation>ARRÊTÉ</translation>
+    </message>
+    <message id="sent">
+        <source>Sent</source>
+        <translation>Envoyés</translation>
+    </message>
+    <message id="ack">
+        <source>ACK</source>
+        <translation>ACK</translation>
+    </message>
+    <message id="failed">
+        <source>Failed</source>
+        <translation>Échecs</translation>
+    </message>
+    <message id="startAll">
+        <source>START ALL</source>
+        <translation>TOUT DÉMARRER</translation>
+    </message>
+    <message id="pauseAll">
+        <source>PAUSE ALL</source>
+        <translation>TOUT METTRE EN PAUSE</translation>
+    </message>
+    <message id="stopAll">
+        <source>STOP ALL</source>
+        <translation>TOUT ARRÊTER</translation>
+    </message>
+    <message id="resetAll">
+        <source>RESET ALL</source>
+        <translation>TOUT RÉINITIALISER</translation>
+    </message>
+    <message id="clearLog">
+        <source>CLEAR LOG</source>
+        <translation>EFFACER LE JOURNAL</translation>
+    </message>
+    <message id="statistics">
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message id="totalSent">
+        <source>Total Sent</source>
+        <translation>Total envoyés</translation>
+    </message>
+    <message id="ackReceived">
+        <source>ACK Received</source>
+        <translation>ACK reçus</translation>
+    </message>
+    <message id="successRate">
+        <source>Success Rate</source>
+        <translation>Taux de réussite</translation>
+    </message>
+    <message id="runningTime">
+        <source>Running Time</source>
+        <translation>Durée d&apos;exécution</translation>
+    </message>
+    <message id="activePatients">
+        <source>Active Patients</source>
+        <translation>Patients actifs</translation>
+    </message>
+    <message id="activeDevices">
+        <source>Active Devices</source>
+        <translation>Appareils actifs</translation>
+    </message>
+    <message id="messagesPerSec">
+        <source>Messages/sec</source>
+        <translation>Messages/s</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message id="interval">
+        <source>Interval</source>
+        <translation>Intervalle</translation>
+    </message>
+    <message id="seconds">
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message id="contactForPro">
+        <source>Contact us for the Pro version</source>
+        <translation>Contactez-nous pour la version Pro</translation>
+    </message>
+    <message id="targetLocked">
+        <source>Stop the simulation to change the target</source>
+        <translation>Arrêtez la simulation pour changer la cible</translation>
+    </message>
+    <message id="delivery">
+        <source>Delivery</source>
+        <translation>Remise</translation>
+    </message>
+    <message id="responseTimeout">
+        <source>Response timeout (s)</source>
+        <translation>Délai de réponse (s)</translation>
+    </message>
+    <message id="resendCount">
+        <source>Resends</source>
+        <translation>Renvois</translation>
+    </message>
+    <message id="messagesInFlight">
+        <source>Messages in flight</source>
+        <translation>Messages en vol</translation>
+    </message>
+    <message id="queueWhileDisconnected">
+        <source>Queue while disconnected</source>
+        <translation>Mettre en file si déconnecté</translation>
+    </message>
+    <message id="encoding">
+        <source>Encoding</source>
+        <translation>Encodage</translation>
+    </message>
+    <message id="rejected">
+        <source>Rejected</source>
+        <translation>Rejetés</translation>
+    </message>
+    <message id="unanswered">
+        <source>Unanswered</source>
+        <translation>Sans réponse</translation>
+    </message>
+    <message id="timedOut">
+        <source>Timed out</source>
+        <translation>Expirés</translation>
+    </message>
+    <message id="unreadable">
+        <source>Unreadable</source>
+        <translation>Illisibles</translation>
+    </message>
+    <message id="sendErrors">
+        <source>Send errors</source>
+        <translation>Erreurs d&apos;envoi</translation>
+    </message>
+    <message id="dropped">
+        <source>Dropped</source>
+        <translation>Abandonnés</translation>
+    </message>
+    <message id="skipped">
+        <source>Skipped</source>
+        <translation>Ignorés</translation>
+    </message>
+    <message id="unmatchedReplies">
+        <source>Unmatched replies</source>
+        <translation>Réponses sans correspondance</translation>
+    </message>
+    <message id="lateReplies">
+        <source>Late replies</source>
+        <translation>Réponses tardives</translation>
+    </message>
+    <message id="deselectedRunning">
+        <source>Not selected: keeps sending until STOP ALL; left out of the next start</source>
+        <translation>Non sélectionné&#xa0;: l&apos;envoi continue jusqu&apos;à TOUT ARRÊTER&#xa0;; exclu du prochain démarrage</translation>
+    </message>
+    <message id="vitalsTrend">
+        <source>Heart rate, SpO2 and blood pressure over the last 10 minutes</source>
+        <translation>Fréquence cardiaque, SpO2 et pression artérielle des 10 dernières minutes</translation>
+    </message>
+    <message id="notApplicable">
+        <source>n/a</source>
+        <translation>s.o.</translation>
+    </message>
+    <message id="noRepliesOverUdp">
+        <source>No replies over UDP</source>
+        <translation>Aucune réponse en UDP</translation>
+    </message>
+    <message id="noRepliesAwaited">
+        <source>No replies awaited: Wait for ACK is off</source>
+        <translation>Aucune réponse attendue : Attendre ACK est désactivé</translation>
+    </message>
+    <message id="retryingInBackground">
+        <source>Retrying the connection every 5 s in the background. The run starts only with START ALL.</source>
+        <translation>La connexion est retentée toutes les 5 s en arrière-plan. La simulation ne démarre qu&apos;avec TOUT DÉMARRER.</translation>
+    </message>
+    <message id="skippedHint">
+        <source>Sends that fell due while disconnected: no message was built for them.</source>
+        <translation>Envois prévus pendant la déconnexion : aucun message n&apos;a été créé pour eux.</translation>
+    </message>
+    <message id="portNotANumber">
+        <source>Not a port number: %1 was stored</source>
+        <translation>Pas un numéro de port : %1 a été enregistré</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message id="messageType">
+        <source>Message type</source>
+        <translation>Type de message</translation>
+    </message>
+    <message id="controlId">
+        <source>Control ID</source>
+        <translation>ID de contrôle</translation>
+    </message>
+    <message id="outcome">
+        <source>Outcome</source>
+        <translation>Résultat</translation>
+    </message>
+    <message id="latencyMs">
+        <source>Latency (ms)</source>
+        <translation>Latence (ms)</translation>
+    </message>
+    <message id="size">
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message id="acknowledged">
+        <source>Acknowledged</source>
+        <translation>Acquitté</translation>
+    </message>
+    <message id="sendError">
+        <source>Send error</source>
+        <translation>Erreur d&apos;envoi</translation>
+    </message>
+    <message id="notSent">
+        <source>Not sent</source>
+        <translation>Non envoyé</translation>
+    </message>
+    <message id="noReplyAwaited">
+        <source>Sent, no reply awaited</source>
+        <translation>Envoyé, aucune réponse attendue</translation>
+    </message>
+    <message id="awaitingReply">
+        <source>Awaiting reply</source>
+        <translation>En attente de réponse</translation>
+    </message>
+    <message id="allPatients">
+        <source>All patients</source>
+        <translation>Tous les patients</translation>
+    </message>
+    <message id="allDevices">
+        <source>All devices</source>
+        <translation>Tous les appareils</translation>
+    </message>
+    <message id="allOutcomes">
+        <source>All outcomes</source>
+        <translation>Tous les résultats</translation>
+    </message>
+    <message id="failures">
+        <source>Failures</source>
+        <translation>Échecs</translation>
+    </message>
+    <message id="unansweredOrTimedOut">
+        <source>Unanswered or timed out</source>
+        <translation>Sans réponse ou expiré</translation>
+    </message>
+    <message id="findControlId">
+        <source>Find control ID</source>
+        <translation>Rechercher un ID de contrôle</translation>
+    </message>
+    <message id="controlIdNotFound">
+        <source>No message with control ID %1 in the log</source>
+        <translation>Aucun message avec l&apos;ID de contrôle %1 dans le journal</translation>
+    </message>
+    <message id="pauseScrolling">
+        <source>Pause scrolling</source>
+        <translation>Suspendre le défilement</translation>
+    </message>
+    <message id="followNew">
+        <source>Follow new messages</source>
+        <translation>Suivre les nouveaux messages</translation>
+    </message>
+    <message id="export">
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message id="exportAllHl7">
+        <source>All shown, as HL7</source>
+        <translation>Tous ceux affichés, en HL7</translation>
+    </message>
+    <message id="exportAllJson">
+        <source>All shown, as JSON lines</source>
+        <translation>Tous ceux affichés, en lignes JSON</translation>
+    </message>
+    <message id="exportSelectionHl7">
+        <source>Selection, as HL7</source>
+        <translation>Sélection, en HL7</translation>
+    </message>
+    <message id="exportSelectionJson">
+        <source>Selection, as JSON lines</source>
+        <translation>Sélection, en lignes JSON</translation>
+    </message>
+    <message id="exported">
+        <source>Exported %1 messages to %2</source>
+        <translation>%1 messages exportés vers %2</translation>
+    </message>
+    <message id="exportFailed">
+        <source>Export failed: %1</source>
+        <translation>Échec de l&apos;exportation : %1</translation>
+    </message>
+    <message id="nothingToExport">
+        <source>No messages to export</source>
+        <translation>Aucun message à exporter</translation>
+    </message>
+    <message id="messagesShown">
+        <source>%1 of %2 messages</source>
+        <translation>%1 sur %2 messages</translation>
+    </message>
+    <message id="field">
+        <source>Field</source>
+        <translation>Champ</translation>
+    </message>
+    <message id="fieldName">
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message id="fieldValue">
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message id="message">
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message id="reply">
+        <source>Reply</source>
+        <translation>Réponse</translation>
+    </message>
+    <message id="noReply">
+        <source>No reply</source>
+        <translation>Aucune réponse</translation>
+    </message>
+    <message id="selectMessage">
+        <source>Select a message to see its fields and its reply</source>
+        <translation>Sélectionnez un message pour voir ses champs et sa réponse</translation>
+    </message>
+    <message id="writtenTimes">
+        <source>Written %1 times</source>
+        <translation>Écrit %1 fois</translation>
+    </message>
+    <message id="logCapacity">
+        <source>Log entries kept</source>
+        <translation>Entrées du journal conservées</translation>
+    </message>
+    <message id="messages">
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message id="messageProfile">
+        <source>Message profile</source>
+        <translation>Profil des messages</translation>
+    </message>
+    <message id="scenarioFile">
+        <source>Scenario file</source>
+        <translation>Fichier de scénarios</translation>
+    </message>
+    <message id="builtInScenarios">
+        <source>The built-in scenarios</source>
+        <translation>Les scénarios fournis</translation>
+    </message>
+    <message id="seed">
+        <source>Seed</source>
+        <translation>Graine</translation>
+    </message>
+    <message id="freshSeed">
+        <source>A fresh seed every run</source>
+        <translation>Une nouvelle graine à chaque exécution</translation>
+    </message>
+    <message id="receivingApplication">
+        <source>Receiving application</source>
+        <translation>Application destinataire</translation>
+    </message>
+    <message id="receivingFacility">
+        <source>Receiving facility</source>
+        <translation>Établissement destinataire</translation>
+    </message>
+    <message id="sendingApplication">
+        <source>Sending application (%1)</source>
+        <translation>Application émettrice (%1)</translation>
+    </message>
+    <message id="sendingFacility">
+        <source>Sending facility (%1)</source>
+        <translation>Établissement émetteur (%1)</translation>
+    </message>
+    <message id="languageName">
+        <source>English</source>
+        <translation>Français</translation>
+    </message>
+    <message id="appSubtitle">
+        <source>Patient Device Simulator</source>
+        <translation>Simulateur d&apos;appareils patients</translation>
+    </message>
+    <message id="version">
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message id="minimumSize">
+        <source>Minimum: 1024x600</source>
+        <translation>Minimum : 1024x600</translation>
+    </message>
+    <message id="connecting">
+        <source>Connecting...</source>
+        <translation>Connexion...</translation>
+    </message>
+    <message id="connectionFailed">
+        <source>Connection failed: %1</source>
+        <translation>Échec de la connexion : %1</translation>
+    </message>
+    <message id="connectionLost">
+        <source>Connection lost, reconnecting...</source>
+        <translation>Connexion perdue, reconnexion...</translation>
+    </message>
+    <message id="deviceSettingsTitle">
+        <source>%1 Settings</source>
+        <translation>Paramètres : %1</translation>
+    </message>
+    <message id="intervalSeconds">
+        <source>Interval (seconds)</source>
+        <translation>Intervalle (secondes)</translation>
+    </message>
+    <message id="intervalRange">
+        <source>5-600 seconds</source>
+        <translation>5-600 secondes</translation>
+    </message>
+    <message id="intervalRefused">
+        <source>Interval must be between 5-600 seconds</source>
+        <translation>L&apos;intervalle doit être compris entre 5 et 600 secondes</translation>
+    </message>
+    <message id="responseTimeoutRefused">
+        <source>Response timeout: enter a whole number of seconds from 0 to %1</source>
+        <translation>Délai de réponse : saisissez un nombre entier de secondes de 0 à %1</translation>
+    </message>
+    <message id="resendsRefused">
+        <source>Resends: enter a whole number of resends from 0 to %1</source>
+        <translation>Renvois : saisissez un nombre entier de renvois de 0 à %1</translation>
+    </message>
+    <message id="inFlightRefused">
+        <source>Messages in flight: enter a whole number of messages from 0 to %1</source>
+        <translation>Messages en vol : saisissez un nombre entier de messages de 0 à %1</translation>
+    </message>
+    <message id="logCapacityRefused">
+        <source>Log entries kept: enter a whole number of messages from %1 to %2</source>
+        <translation>Entrées du journal conservées : saisissez un nombre entier de messages de %1 à %2</translation>
+    </message>
+    <message id="seedRefused">
+        <source>Seed: enter a whole number from 0 to %1, or nothing for a fresh seed every run</source>
+        <translation>Graine : saisissez un nombre entier de 0 à %1, ou rien pour une nouvelle graine à chaque exécution</translation>
+    </message>
+    <message id="scenarioFileRefused">
+        <source>Scenario file %1</source>
+        <translation>Fichier de scénarios %1</translation>
+    </message>
+    <message id="deviceMonitor">
+        <source>Monitor</source>
+        <translation>Moniteur</translation>
+    </message>
+    <message id="deviceVentilator">
+        <source>Ventilator</source>
+        <translation>Ventilateur</translation>
+    </message>
+    <message id="deviceBloodGas">
+        <source>Blood Gas</source>
+        <translation>Gaz du sang</translation>
+    </message>
+    <message id="deviceInfusionPump">
+        <source>Infusion Pump</source>
+        <translation>Pompe à perfusion</translation>
+    </message>
+    <message id="ageYears">
+        <source>%1y</source>
+        <translation>%1 ans</translation>
+    </message>
+    <message id="jsonLinesFilter">
+        <source>JSON lines (*.jsonl)</source>
+        <translation>Lignes JSON (*.jsonl)</translation>
+    </message>
+    <message id="addPatient">
+        <source>Add patient</source>
+        <translation>Ajouter un patient</translation>
+    </message>
+    <message id="importPatients">
+        <source>Import patients</source>
+        <translation>Importer des patients</translation>
+    </message>
+    <message id="exportPatients">
+        <source>Export patients</source>
+        <translation>Exporter les patients</translation>
+    </message>
+    <message id="patientsImported">
+        <source>Imported the patients of %1</source>
+        <translation>Patients importés depuis %1</translation>
+    </message>
+    <message id="patientsExported">
+        <source>Exported the patients to %1</source>
+        <translation>Patients exportés vers %1</translation>
+    </message>
+    <message id="patientId">
+        <source>Patient ID</source>
+        <translation>ID patient</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message id="birthDate">
+        <source>Date of birth</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message id="birthDateFromAge">
+        <source>YYYY-MM-DD, or empty to use the age</source>
+        <translation>AAAA-MM-JJ, ou vide pour utiliser l&apos;âge</translation>
+    </message>
+    <message id="age">
+        <source>Age</source>
+        <translation>Âge</translation>
+    </message>
+    <message id="gender">
+        <source>Gender</source>
+        <translation>Sexe</translation>
+    </message>
+    <message id="genderMale">
+        <source>Male</source>
+        <translation>Masculin</translation>
+    </message>
+    <message id="genderFemale">
+        <source>Female</source>
+        <translation>Féminin</translation>
+    </message>
+    <message id="genderOther">
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+    <message id="genderUnknown">
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message id="genderAmbiguous">
+        <source>Ambiguous</source>
+        <translation>Ambigu</translation>
+    </message>
+    <message id="genderNotApplicable">
+        <source>Not applicable</source>
+        <translation>Sans objet</translation>
+    </message>
+    <message id="service">
+        <source>Service (e.g., ICU, ER)</source>
+        <translation>Service (ex. : ICU, ER)</translation>
+    </message>
+    <message id="unit">
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message id="unitFromService">
+        <source>The service</source>
+        <translation>Le service</translation>
+    </message>
+    <message id="bed">
+        <source>Bed</source>
+        <translation>Lit</translation>
+    </message>
+    <message id="scenario">
+        <source>Scenario</source>
+        <translation>Scénario</translation>
+    </message>
+    <message id="scenarioNone">
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Ajouter un appareil</translation>
+    </message>
+    <message id="removeDevice">
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message id="deviceAdded">
+        <source>added on Save</source>
+        <translation>ajouté à l&apos;enregistrement</translation>
+    </message>
+    <message id="noDevices">
+        <source>No devices</source>
+        <translation>Aucun appareil</translation>
+    </message>
+    <message id="duplicatePatient">
+        <source>Duplicate patient</source>
+        <translation>Dupliquer le patient</translation>
+    </message>
+    <message id="removePatient">
+        <source>Remove patient</source>
+        <translation>Retirer le patient</translation>
+    </message>
+    <message id="patientSettingsTitle">
+        <source>Patient Settings - %1</source>
+        <translation>Paramètres du patient - %1</translation>
+    </message>
+    <message id="patientIdEmpty">
+        <source>Enter a patient ID</source>
+        <translation>Saisissez un ID patient</translation>
+    </message>
+    <message id="patientIdTaken">
+        <source>Patient ID %1 is already used by another patient</source>
+        <translation>L&apos;ID patient %1 est déjà utilisé par un autre patient</translation>
+    </message>
+    <message id="birthDateInvalid">
+        <source>Enter the date as YYYY-MM-DD, or leave it empty to use the age</source>
+        <translation>Saisissez la date au format AAAA-MM-JJ, ou laissez vide pour utiliser l&apos;âge</translation>
+    </message>
+    <message id="ageInvalid">
+        <source>Enter the age as a whole number from 0 to 150</source>
+        <translation>Saisissez l&apos;âge en nombre entier de 0 à 150</translation>
+    </message>
+    <message id="nameNotSendable">
+        <source>Name can only use Latin-1 characters (ISO-8859-1), it could not be sent</source>
+        <translation>Le nom ne peut contenir que des caractères Latin-1 (ISO-8859-1), il ne pourrait pas être envoyé</translation>
+    </message>
+    <message id="tls">
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+    <message id="tlsHint">
+        <source>Used with TCP + TLS. The server&apos;s certificate is always verified: to trust a self-signed test server, give its certificate as the CA file.</source>
+        <translation>Utilisé avec TCP + TLS. Le certificat du serveur est toujours vérifié : pour faire confiance à un serveur de test auto-signé, indiquez son certificat comme fichier CA.</translation>
+    </message>
+    <message id="tlsCaFile">
+        <source>CA certificates (PEM file)</source>
+        <translation>Certificats CA (fichier PEM)</translation>
+    </message>
+    <message id="tlsSystemCertificates">
+        <source>The system&apos;s CA certificates</source>
+        <translation>Les certificats CA du système</translation>
+    </message>
+    <message id="tlsCertificateFile">
+        <source>Client certificate (PEM file)</source>
+        <translation>Certificat client (fichier PEM)</translation>
+    </message>
+    <message id="tlsKeyFile">
+        <source>Private key of the client certificate (PEM file)</source>
+        <translation>Clé privée du certificat client (fichier PEM)</translation>
+    </message>
+    <message id="tlsNone">
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message id="tlsServerName">
+        <source>Server name to verify</source>
+        <translation>Nom du serveur à vérifier</translation>
+    </message>
+    <message id="tlsServerNameFromHost">
+        <source>The target IP or host name</source>
+        <translation>L&apos;IP ou le nom d&apos;hôte cible</translation>
+    </message>
+    <message id="keyPassphraseTitle">
+        <source>Private key passphrase</source>
+        <translation>Phrase secrète de la clé privée</translation>
+    </message>
+    <message id="keyPassphrasePrompt">
+        <source>Passphrase of the private key %1 (kept in memory until the program ends, never stored):</source>
+        <translation>Phrase secrète de la clé privée %1 (gardée en mémoire jusqu&apos;à la fin du programme, jamais enregistrée) :</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,751 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="appTitle">
+        <source>Tessaly</source>
+        <translation>Tessaly</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message id="log">
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+    <message id="about">
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message id="aboutDescription">
+        <source>Professional Multi-Device Patient Simulator for HL7 Message Testing. Simulates Monitor, Ventilator, Blood Gas, and Infusion Pump devices.</source>
+        <translation>Simulatore professionale di pazienti multi-dispositivo per il test dei messaggi HL7. Simula monitor, ventilatori, emogasanalizzatori e pompe d&apos;infusione.</translation>
+    </message>
+    <message id="minimumResolution">
+        <source>Please use landscape mode with minimum 1024x600 resolution</source>
+        <translation>Usa la modalità orizzontale con una risoluzione minima di 1024x600</translation>
+    </message>
+    <message id="connectionSettings">
+        <source>Connection Settings</source>
+        <translation>Impostazioni di connessione</translation>
+    </message>
+    <message id="targetIp">
+        <source>Target IP</source>
+        <translation>IP di destinazione</translation>
+    </message>
+    <message id="port">
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message id="protocol">
+        <source>Protocol</source>
+        <translation>Protocollo</translation>
+    </message>
+    <message id="waitForAck">
+        <source>Wait for ACK</source>
+        <translation>Attendi ACK</translation>
+    </message>
+    <message id="connected">
+        <source>Connected</source>
+        <translation>Connesso</translation>
+    </message>
+    <message id="disconnected">
+        <source>Disconnected</source>
+        <translation>Disconnesso</translation>
+    </message>
+    <message id="patientsDevices">
+        <source>Patients &amp; Devices</source>
+        <translation>Pazienti e dispositivi</translation>
+    </message>
+    <message id="patient">
+        <source>Patient</source>
+        <translation>Paziente</translation>
+    </message>
+    <message id="devices">
+        <source>Devices</source>
+        <translation>Dispositivi</translation>
+    </message>
+    <message id="lastValues">
+        <source>Last Values</source>
+        <translation>Ultimi valori</translation>
+    </message>
+    <message id="status">
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message id="running">
+        <source>RUNNING</source>
+        <translation>IN ESECUZIONE</translation>
+    </message>
+    <message id="stopped">
+        <source>STOPPED</source>
+        <translation>FERMATO</translation>
+    </message>
+    <message id="sent">
+        <source>Sent</source>
+        <translation>Inviati</translation>
+    </message>
+    <message id="ack">
+        <source>ACK</source>
+        <translation>ACK</translation>
+    </message>
+    <message id="failed">
+        <source>Failed</source>
+        <translation>Falliti</translation>
+    </message>
+    <message id="startAll">
+        <source>START ALL</source>
+        <translation>AVVIA TUTTO</translation>
+    </message>
+    <message id="pauseAll">
+        <source>PAUSE ALL</source>
+        <translation>SOSPENDI TUTTO</translation>
+    </message>
+    <message id="stopAll">
+        <source>STOP ALL</source>
+        <translation>FERMA TUTTO</translation>
+    </message>
+    <message id="resetAll">
+        <source>RESET ALL</source>
+        <translation>AZZERA TUTTO</translation>
+    </message>
+    <message id="clearLog">
+        <source>CLEAR LOG</source>
+        <translation>CANCELLA REGISTRO</translation>
+    </message>
+    <message id="statistics">
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message id="totalSent">
+        <source>Total Sent</source>
+        <translation>Totale inviati</translation>
+    </message>
+    <message id="ackReceived">
+        <source>ACK Received</source>
+        <translation>ACK ricevuti</translation>
+    </message>
+    <message id="successRate">
+        <source>Success Rate</source>
+        <translation>Tasso di successo</translation>
+    </message>
+    <message id="runningTime">
+        <source>Running Time</source>
+        <translation>Tempo di esecuzione</translation>
+    </message>
+    <message id="activePatients">
+        <source>Active Patients</source>
+        <translation>Pazienti attivi</translation>
+    </message>
+    <message id="activeDevices">
+        <source>Active Devices</source>
+        <translation>Dispositivi attivi</translation>
+    </message>
+    <message id="messagesPerSec">
+        <source>Messages/sec</source>
+        <translation>Messaggi/s</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message id="interval">
+        <source>Interval</source>
+        <translation>Intervallo</translation>
+    </message>
+    <message id="seconds">
+        <source>seconds</source>
+        <translation>secondi</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message id="contactForPro">
+        <source>Contact us for the Pro version</source>
+        <translation>Contattaci per la versione Pro</translation>
+    </message>
+    <message id="targetLocked">
+        <source>Stop the simulation to change the target</source>
+        <translation>Arresta la simulazione per cambiare la destinazione</translation>
+    </message>
+    <message id="delivery">
+        <source>Delivery</source>
+        <translation>Consegna</translation>
+    </message>
+    <message id="responseTimeout">
+        <source>Response timeout (s)</source>
+        <translation>Timeout risposta (s)</translation>
+    </message>
+    <message id="resendCount">
+        <source>Resends</source>
+        <translation>Reinvii</translation>
+    </message>
+    <message id="messagesInFlight">
+        <source>Messages in flight</source>
+        <translation>Messaggi in transito</translation>
+    </message>
+    <message id="queueWhileDisconnected">
+        <source>Queue while disconnected</source>
+        <translation>Accoda se disconnesso</translation>
+    </message>
+    <message id="encoding">
+        <source>Encoding</source>
+        <translation>Codifica</translation>
+    </message>
+    <message id="rejected">
+        <source>Rejected</source>
+        <translation>Rifiutati</translation>
+    </message>
+    <message id="unanswered">
+        <source>Unanswered</source>
+        <translation>Senza risposta</translation>
+    </message>
+    <message id="timedOut">
+        <source>Timed out</source>
+        <translation>Scaduti</translation>
+    </message>
+    <message id="unreadable">
+        <source>Unreadable</source>
+        <translation>Illeggibili</translation>
+    </message>
+    <message id="sendErrors">
+        <source>Send errors</source>
+        <translation>Errori di invio</translation>
+    </message>
+    <message id="dropped">
+        <source>Dropped</source>
+        <translation>Scartati</translation>
+    </message>
+    <message id="skipped">
+        <source>Skipped</source>
+        <translation>Saltati</translation>
+    </message>
+    <message id="unmatchedReplies">
+        <source>Unmatched replies</source>
+        <translation>Risposte non abbinate</translation>
+    </message>
+    <message id="lateReplies">
+        <source>Late replies</source>
+        <translation>Risposte in ritardo</translation>
+    </message>
+    <message id="deselectedRunning">
+        <source>Not selected: keeps sending until STOP ALL; left out of the next start</source>
+        <translation>Non selezionato: l&apos;invio continua fino a FERMA TUTTO; escluso dal prossimo avvio</translation>
+    </message>
+    <message id="vitalsTrend">
+        <source>Heart rate, SpO2 and blood pressure over the last 10 minutes</source>
+        <translation>Frequenza cardiaca, SpO2 e pressione arteriosa degli ultimi 10 minuti</translation>
+    </message>
+    <message id="notApplicable">
+        <source>n/a</source>
+        <translation>n.a.</translation>
+    </message>
+    <message id="noRepliesOverUdp">
+        <source>No replies over UDP</source>
+        <translation>Nessuna risposta su UDP</translation>
+    </message>
+    <message id="noRepliesAwaited">
+        <source>No replies awaited: Wait for ACK is off</source>
+        <translation>Nessuna risposta attesa: Attendi ACK è disattivato</translation>
+    </message>
+    <message id="retryingInBackground">
+        <source>Retrying the connection every 5 s in the background. The run starts only with START ALL.</source>
+        <translation>La connessione viene ritentata ogni 5 s in background. L&apos;esecuzione parte solo con AVVIA TUTTO.</translation>
+    </message>
+    <message id="skippedHint">
+        <source>Sends that fell due while disconnected: no message was built for them.</source>
+        <translation>Invii previsti mentre mancava la connessione: per essi non è stato creato alcun messaggio.</translation>
+    </message>
+    <message id="portNotANumber">
+        <source>Not a port number: %1 was stored</source>
+        <translation>Non è un numero di porta: è stato salvato %1</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message id="messageType">
+        <source>Message type</source>
+        <translation>Tipo di messaggio</translation>
+    </message>
+    <message id="controlId">
+        <source>Control ID</source>
+        <translation>ID di controllo</translation>
+    </message>
+    <message id="outcome">
+        <source>Outcome</source>
+        <translation>Esito</translation>
+    </message>
+    <message id="latencyMs">
+        <source>Latency (ms)</source>
+        <translation>Latenza (ms)</translation>
+    </message>
+    <message id="size">
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message id="acknowledged">
+        <source>Acknowledged</source>
+        <translation>Confermato</translation>
+    </message>
+    <message id="sendError">
+        <source>Send error</source>
+        <translation>Errore di invio</translation>
+    </message>
+    <message id="notSent">
+        <source>Not sent</source>
+        <translation>Non inviato</translation>
+    </message>
+    <message id="noReplyAwaited">
+        <source>Sent, no reply awaited</source>
+        <translation>Inviato, nessuna risposta attesa</translation>
+    </message>
+    <message id="awaitingReply">
+        <source>Awaiting reply</source>
+        <translation>In attesa di risposta</translation>
+    </message>
+    <message id="allPatients">
+        <source>All patients</source>
+        <translation>Tutti i pazienti</translation>
+    </message>
+    <message id="allDevices">
+        <source>All devices</source>
+        <translation>Tutti i dispositivi</translation>
+    </message>
+    <message id="allOutcomes">
+        <source>All outcomes</source>
+        <translation>Tutti gli esiti</translation>
+    </message>
+    <message id="failures">
+        <source>Failures</source>
+        <translation>Errori</translation>
+    </message>
+    <message id="unansweredOrTimedOut">
+        <source>Unanswered or timed out</source>
+        <translation>Senza risposta o scaduto</translation>
+    </message>
+    <message id="findControlId">
+        <source>Find control ID</source>
+        <translation>Trova ID di controllo</translation>
+    </message>
+    <message id="controlIdNotFound">
+        <source>No message with control ID %1 in the log</source>
+        <translation>Nessun messaggio con ID di controllo %1 nel registro</translation>
+    </message>
+    <message id="pauseScrolling">
+        <source>Pause scrolling</source>
+        <translation>Sospendi scorrimento</translation>
+    </message>
+    <message id="followNew">
+        <source>Follow new messages</source>
+        <translation>Segui i nuovi messaggi</translation>
+    </message>
+    <message id="export">
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message id="exportAllHl7">
+        <source>All shown, as HL7</source>
+        <translation>Tutti i mostrati, come HL7</translation>
+    </message>
+    <message id="exportAllJson">
+        <source>All shown, as JSON lines</source>
+        <translation>Tutti i mostrati, come righe JSON</translation>
+    </message>
+    <message id="exportSelectionHl7">
+        <source>Selection, as HL7</source>
+        <translation>Selezione, come HL7</translation>
+    </message>
+    <message id="exportSelectionJson">
+        <source>Selection, as JSON lines</source>
+        <translation>Selezione, come righe JSON</translation>
+    </message>
+    <message id="exported">
+        <source>Exported %1 messages to %2</source>
+        <translation>%1 messaggi esportati in %2</translation>
+    </message>
+    <message id="exportFailed">
+        <source>Export failed: %1</source>
+        <translation>Esportazione non riuscita: %1</translation>
+    </message>
+    <message id="nothingToExport">
+        <source>No messages to export</source>
+        <translation>Nessun messaggio da esportare</translation>
+    </message>
+    <message id="messagesShown">
+        <source>%1 of %2 messages</source>
+        <translation>%1 di %2 messaggi</translation>
+    </message>
+    <message id="field">
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message id="fieldName">
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message id="fieldValue">
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message id="message">
+        <source>Message</source>
+        <translation>Messaggio</translation>
+    </message>
+    <message id="reply">
+        <source>Reply</source>
+        <translation>Risposta</translation>
+    </message>
+    <message id="noReply">
+        <source>No reply</source>
+        <translation>Nessuna risposta</translation>
+    </message>
+    <message id="selectMessage">
+        <source>Select a message to see its fields and its reply</source>
+        <translation>Seleziona un messaggio per vederne i campi e la risposta</translation>
+    </message>
+    <message id="writtenTimes">
+        <source>Written %1 times</source>
+        <translation>Scritto %1 volte</translation>
+    </message>
+    <message id="logCapacity">
+        <source>Log entries kept</source>
+        <translation>Voci di registro conservate</translation>
+    </message>
+    <message id="messages">
+        <source>Messages</source>
+        <translation>Messaggi</translation>
+    </message>
+    <message id="messageProfile">
+        <source>Message profile</source>
+        <translation>Profilo dei messaggi</translation>
+    </message>
+    <message id="scenarioFile">
+        <source>Scenario file</source>
+        <translation>File degli scenari</translation>
+    </message>
+    <message id="builtInScenarios">
+        <source>The built-in scenarios</source>
+        <translation>Gli scenari inclusi</translation>
+    </message>
+    <message id="seed">
+        <source>Seed</source>
+        <translation>Seme</translation>
+    </message>
+    <message id="freshSeed">
+        <source>A fresh seed every run</source>
+        <translation>Un seme nuovo a ogni esecuzione</translation>
+    </message>
+    <message id="receivingApplication">
+        <source>Receiving application</source>
+        <translation>Applicazione ricevente</translation>
+    </message>
+    <message id="receivingFacility">
+        <source>Receiving facility</source>
+        <translation>Struttura ricevente</translation>
+    </message>
+    <message id="sendingApplication">
+        <source>Sending application (%1)</source>
+        <translation>Applicazione mittente (%1)</translation>
+    </message>
+    <message id="sendingFacility">
+        <source>Sending facility (%1)</source>
+        <translation>Struttura mittente (%1)</translation>
+    </message>
+    <message id="languageName">
+        <source>English</source>
+        <translation>Italiano</translation>
+    </message>
+    <message id="appSubtitle">
+        <source>Patient Device Simulator</source>
+        <translation>Simulatore di dispositivi per pazienti</translation>
+    </message>
+    <message id="version">
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message id="minimumSize">
+        <source>Minimum: 1024x600</source>
+        <translation>Minimo: 1024x600</translation>
+    </message>
+    <message id="connecting">
+        <source>Connecting...</source>
+        <translation>Connessione...</translation>
+    </message>
+    <message id="connectionFailed">
+        <source>Connection failed: %1</source>
+        <translation>Connessione non riuscita: %1</translation>
+    </message>
+    <message id="connectionLost">
+        <source>Connection lost, reconnecting...</source>
+        <translation>Connessione persa, riconnessione...</translation>
+    </message>
+    <message id="deviceSettingsTitle">
+        <source>%1 Settings</source>
+        <translation>Impostazioni: %1</translation>
+    </message>
+    <message id="intervalSeconds">
+        <source>Interval (seconds)</source>
+        <translation>Intervallo (secondi)</translation>
+    </message>
+    <message id="intervalRange">
+        <source>5-600 seconds</source>
+        <translation>5-600 secondi</translation>
+    </message>
+    <message id="intervalRefused">
+        <source>Interval must be between 5-600 seconds</source>
+        <translation>L&apos;intervallo deve essere compreso tra 5 e 600 secondi</translation>
+    </message>
+    <message id="responseTimeoutRefused">
+        <source>Response timeout: enter a whole number of seconds from 0 to %1</source>
+        <translation>Timeout risposta: inserire un numero intero di secondi da 0 a %1</translation>
+    </message>
+    <message id="resendsRefused">
+        <source>Resends: enter a whole number of resends from 0 to %1</source>
+        <translation>Reinvii: inserire un numero intero di reinvii da 0 a %1</translation>
+    </message>
+    <message id="inFlightRefused">
+        <source>Messages in flight: enter a whole number of messages from 0 to %1</source>
+        <translation>Messaggi in transito: inserire un numero intero di messaggi da 0 a %1</translation>
+    </message>
+    <message id="logCapacityRefused">
+        <source>Log entries kept: enter a whole number of messages from %1 to %2</source>
+        <translation>Voci di registro conservate: inserire un numero intero di messaggi da %1 a %2</translation>
+    </message>
+    <message id="seedRefused">
+        <source>Seed: enter a whole number from 0 to %1, or nothing for a fresh seed every run</source>
+        <translation>Seme: inserire un numero intero da 0 a %1, o niente per un seme nuovo a ogni esecuzione</translation>
+    </message>
+    <message id="scenarioFileRefused">
+        <source>Scenario file %1</source>
+        <translation>File degli scenari %1</translation>
+    </message>
+    <message id="deviceMonitor">
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message id="deviceVentilator">
+        <source>Ventilator</source>
+        <translation>Ventilatore</translation>
+    </message>
+    <message id="deviceBloodGas">
+        <source>Blood Gas</source>
+        <translation>Emogas</translation>
+    </message>
+    <message id="deviceInfusionPump">
+        <source>Infusion Pump</source>
+        <translation>Pompa infusionale</translation>
+    </message>
+    <message id="ageYears">
+        <source>%1y</source>
+        <translation>%1 a</translation>
+    </message>
+    <message id="jsonLinesFilter">
+        <source>JSON lines (*.jsonl)</source>
+        <translation>Righe JSON (*.jsonl)</translation>
+    </message>
+    <message id="addPatient">
+        <source>Add patient</source>
+        <translation>Aggiungi paziente</translation>
+    </message>
+    <message id="importPatients">
+        <source>Import patients</source>
+        <translation>Importa pazienti</translation>
+    </message>
+    <message id="exportPatients">
+        <source>Export patients</source>
+        <translation>Esporta pazienti</translation>
+    </message>
+    <message id="patientsImported">
+        <source>Imported the patients of %1</source>
+        <translation>Pazienti importati da %1</translation>
+    </message>
+    <message id="patientsExported">
+        <source>Exported the patients to %1</source>
+        <translation>Pazienti esportati in %1</translation>
+    </message>
+    <message id="patientId">
+        <source>Patient ID</source>
+        <translation>ID paziente</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message id="birthDate">
+        <source>Date of birth</source>
+        <translation>Data di nascita</translation>
+    </message>
+    <message id="birthDateFromAge">
+        <source>YYYY-MM-DD, or empty to use the age</source>
+        <translation>AAAA-MM-GG, o vuoto per usare l&apos;età</translation>
+    </message>
+    <message id="age">
+        <source>Age</source>
+        <translation>Età</translation>
+    </message>
+    <message id="gender">
+        <source>Gender</source>
+        <translation>Sesso</translation>
+    </message>
+    <message id="genderMale">
+        <source>Male</source>
+        <translation>Maschio</translation>
+    </message>
+    <message id="genderFemale">
+        <source>Female</source>
+        <translation>Femmina</translation>
+    </message>
+    <message id="genderOther">
+        <source>Other</source>
+        <translation>Altro</translation>
+    </message>
+    <message id="genderUnknown">
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message id="genderAmbiguous">
+        <source>Ambiguous</source>
+        <translation>Ambiguo</translation>
+    </message>
+    <message id="genderNotApplicable">
+        <source>Not applicable</source>
+        <translation>Non applicabile</translation>
+    </message>
+    <message id="service">
+        <source>Service (e.g., ICU, ER)</source>
+        <translation>Reparto (es. ICU, ER)</translation>
+    </message>
+    <message id="unit">
+        <source>Unit</source>
+        <translation>Unità</translation>
+    </message>
+    <message id="unitFromService">
+        <source>The service</source>
+        <translation>Il reparto</translation>
+    </message>
+    <message id="bed">
+        <source>Bed</source>
+        <translation>Letto</translation>
+    </message>
+    <message id="scenario">
+        <source>Scenario</source>
+        <translation>Scenario</translation>
+    </message>
+    <message id="scenarioNone">
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Aggiungi dispositivo</translation>
+    </message>
+    <message id="removeDevice">
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message id="deviceAdded">
+        <source>added on Save</source>
+        <translation>aggiunto al salvataggio</translation>
+    </message>
+    <message id="noDevices">
+        <source>No devices</source>
+        <translation>Nessun dispositivo</translation>
+    </message>
+    <message id="duplicatePatient">
+        <source>Duplicate patient</source>
+        <translation>Duplica paziente</translation>
+    </message>
+    <message id="removePatient">
+        <source>Remove patient</source>
+        <translation>Rimuovi paziente</translation>
+    </message>
+    <message id="patientSettingsTitle">
+        <source>Patient Settings - %1</source>
+        <translation>Impostazioni paziente - %1</translation>
+    </message>
+    <message id="patientIdEmpty">
+        <source>Enter a patient ID</source>
+        <translation>Inserisci un ID paziente</translation>
+    </message>
+    <message id="patientIdTaken">
+        <source>Patient ID %1 is already used by another patient</source>
+        <translation>L&apos;ID paziente %1 è già usato da un altro paziente</translation>
+    </message>
+    <message id="birthDateInvalid">
+        <source>Enter the date as YYYY-MM-DD, or leave it empty to use the age</source>
+        <translation>Inserisci la data come AAAA-MM-GG, o lasciala vuota per usare l&apos;età</translation>
+    </message>
+    <message id="ageInvalid">
+        <source>Enter the age as a whole number from 0 to 150</source>
+        <translation>Inserisci l&apos;età come numero intero da 0 a 150</translation>
+    </message>
+    <message id="nameNotSendable">
+        <source>Name can only use Latin-1 characters (ISO-8859-1), it could not be sent</source>
+        <translation>Il nome può usare solo caratteri Latin-1 (ISO-8859-1), non potrebbe essere inviato</translation>
+    </message>
+    <message id="tls">
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+    <message id="tlsHint">
+        <source>Used with TCP + TLS. The server&apos;s certificate is always verified: to trust a self-signed test server, give its certificate as the CA file.</source>
+        <translation>Usato con TCP + TLS. Il certificato del server viene sempre verificato: per fidarsi di un server di prova autofirmato, indicare il suo certificato come file CA.</translation>
+    </message>
+    <message id="tlsCaFile">
+        <source>CA certificates (PEM file)</source>
+        <translation>Certificati CA (file PEM)</translation>
+    </message>
+    <message id="tlsSystemCertificates">
+        <source>The system&apos;s CA certificates</source>
+        <translation>I certificati CA del sistema</translation>
+    </message>
+    <message id="tlsCertificateFile">
+        <source>Client certificate (PEM file)</source>
+        <translation>Certificato client (file PEM)</translation>
+    </message>
+    <message id="tlsKeyFile">
+        <source>Private key of the client certificate (PEM file)</source>
+        <translation>Chiave privata del certificato client (file PEM)</translation>
+    </message>
+    <message id="tlsNone">
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message id="tlsServerName">
+        <source>Server name to verify</source>
+        <translation>Nome del server da verificare</translation>
+    </message>
+    <message id="tlsServerNameFromHost">
+        <source>The target IP or host name</source>
+        <translation>L&apos;IP o il nome host di destinazione</translation>
+    </message>
+    <message id="keyPassphraseTitle">
+        <source>Private key passphrase</source>
+        <translation>Passphrase della chiave privata</translation>
+    </message>
+    <message id="keyPassphrasePrompt">
+        <source>Passphrase of the private key %1 (kept in memory until the program ends, never stored):</source>
+        <translation>Passphrase della chiave privata %1 (tenuta in memoria fino alla chiusura del programma, mai salvata):</translation>
+    </message>
+</context>
+</TS>

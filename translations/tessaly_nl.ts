@@ -1,0 +1,751 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="appTitle">
+        <source>Tessaly</source>
+        <translation>Tessaly</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message id="log">
+        <source>Log</source>
+        <translation>Logboek</translation>
+    </message>
+    <message id="about">
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message id="aboutDescription">
+        <source>Professional Multi-Device Patient Simulator for HL7 Message Testing. Simulates Monitor, Ventilator, Blood Gas, and Infusion Pump devices.</source>
+        <translation>Professionele patiëntsimulator voor meerdere apparaten voor het testen van HL7-berichten. Simuleert monitor, beademingsapparaat, bloedgasanalysator en infuuspomp.</translation>
+    </message>
+    <message id="minimumResolution">
+        <source>Please use landscape mode with minimum 1024x600 resolution</source>
+        <translation>Gebruik de liggende modus met een minimale resolutie van 1024x600</translation>
+    </message>
+    <message id="connectionSettings">
+        <source>Connection Settings</source>
+        <translation>Verbindingsinstellingen</translation>
+    </message>
+    <message id="targetIp">
+        <source>Target IP</source>
+        <translation>Doel-IP</translation>
+    </message>
+    <message id="port">
+        <source>Port</source>
+        <translation>Poort</translation>
+    </message>
+    <message id="protocol">
+        <source>Protocol</source>
+        <translation>Protocol</translation>
+    </message>
+    <message id="waitForAck">
+        <source>Wait for ACK</source>
+        <translation>Wachten op ACK</translation>
+    </message>
+    <message id="connected">
+        <source>Connected</source>
+        <translation>Verbonden</translation>
+    </message>
+    <message id="disconnected">
+        <source>Disconnected</source>
+        <translation>Niet verbonden</translation>
+    </message>
+    <message id="patientsDevices">
+        <source>Patients &amp; Devices</source>
+        <translation>Patiënten &amp; apparaten</translation>
+    </message>
+    <message id="patient">
+        <source>Patient</source>
+        <translation>Patiënt</translation>
+    </message>
+    <message id="devices">
+        <source>Devices</source>
+        <translation>Apparaten</translation>
+    </message>
+    <message id="lastValues">
+        <source>Last Values</source>
+        <translation>Laatste waarden</translation>
+    </message>
+    <message id="status">
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="running">
+        <source>RUNNING</source>
+        <translation>ACTIEF</translation>
+    </message>
+    <message id="stopped">
+        <source>STOPPED</source>
+        <translation>GESTOPT</translation>
+    </message>
+    <message id="sent">
+        <source>Sent</source>
+        <translation>Verzonden</translation>
+    </message>
+    <message id="ack">
+        <source>ACK</source>
+        <translation>ACK</translation>
+    </message>
+    <message id="failed">
+        <source>Failed</source>
+        <translation>Mislukt</translation>
+    </message>
+    <message id="startAll">
+        <source>START ALL</source>
+        <translation>ALLES STARTEN</translation>
+    </message>
+    <message id="pauseAll">
+        <source>PAUSE ALL</source>
+        <translation>ALLES PAUZEREN</translation>
+    </message>
+    <message id="stopAll">
+        <source>STOP ALL</source>
+        <translation>ALLES STOPPEN</translation>
+    </message>
+    <message id="resetAll">
+        <source>RESET ALL</source>
+        <translation>ALLES RESETTEN</translation>
+    </message>
+    <message id="clearLog">
+        <source>CLEAR LOG</source>
+        <translation>LOGBOEK WISSEN</translation>
+    </message>
+    <message id="statistics">
+        <source>Statistics</source>
+        <translation>Statistieken</translation>
+    </message>
+    <message id="totalSent">
+        <source>Total Sent</source>
+        <translation>Totaal verzonden</translation>
+    </message>
+    <message id="ackReceived">
+        <source>ACK Received</source>
+        <translation>ACK ontvangen</translation>
+    </message>
+    <message id="successRate">
+        <source>Success Rate</source>
+        <translation>Succespercentage</translation>
+    </message>
+    <message id="runningTime">
+        <source>Running Time</source>
+        <translation>Looptijd</translation>
+    </message>
+    <message id="activePatients">
+        <source>Active Patients</source>
+        <translation>Actieve patiënten</translation>
+    </message>
+    <message id="activeDevices">
+        <source>Active Devices</source>
+        <translation>Actieve apparaten</translation>
+    </message>
+    <message id="messagesPerSec">
+        <source>Messages/sec</source>
+        <translation>Berichten/s</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message id="interval">
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message id="seconds">
+        <source>seconds</source>
+        <translation>seconden</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message id="contactForPro">
+        <source>Contact us for the Pro version</source>
+        <translation>Neem contact met ons op voor de Pro-versie</translation>
+    </message>
+    <message id="targetLocked">
+        <source>Stop the simulation to change the target</source>
+        <translation>Stop de simulatie om het doel te wijzigen</translation>
+    </message>
+    <message id="delivery">
+        <source>Delivery</source>
+        <translation>Aflevering</translation>
+    </message>
+    <message id="responseTimeout">
+        <source>Response timeout (s)</source>
+        <translation>Antwoordtime-out (s)</translation>
+    </message>
+    <message id="resendCount">
+        <source>Resends</source>
+        <translation>Herhalingen</translation>
+    </message>
+    <message id="messagesInFlight">
+        <source>Messages in flight</source>
+        <translation>Berichten onderweg</translation>
+    </message>
+    <message id="queueWhileDisconnected">
+        <source>Queue while disconnected</source>
+        <translation>In wachtrij bij verbroken verbinding</translation>
+    </message>
+    <message id="encoding">
+        <source>Encoding</source>
+        <translation>Codering</translation>
+    </message>
+    <message id="rejected">
+        <source>Rejected</source>
+        <translation>Geweigerd</translation>
+    </message>
+    <message id="unanswered">
+        <source>Unanswered</source>
+        <translation>Onbeantwoord</translation>
+    </message>
+    <message id="timedOut">
+        <source>Timed out</source>
+        <translation>Verlopen</translation>
+    </message>
+    <message id="unreadable">
+        <source>Unreadable</source>
+        <translation>Onleesbaar</translation>
+    </message>
+    <message id="sendErrors">
+        <source>Send errors</source>
+        <translation>Verzendfouten</translation>
+    </message>
+    <message id="dropped">
+        <source>Dropped</source>
+        <translation>Verworpen</translation>
+    </message>
+    <message id="skipped">
+        <source>Skipped</source>
+        <translation>Overgeslagen</translation>
+    </message>
+    <message id="unmatchedReplies">
+        <source>Unmatched replies</source>
+        <translation>Niet-gekoppelde antwoorden</translation>
+    </message>
+    <message id="lateReplies">
+        <source>Late replies</source>
+        <translation>Late antwoorden</translation>
+    </message>
+    <message id="deselectedRunning">
+        <source>Not selected: keeps sending until STOP ALL; left out of the next start</source>
+        <translation>Niet geselecteerd: verzendt door tot ALLES STOPPEN; doet niet mee bij de volgende start</translation>
+    </message>
+    <message id="vitalsTrend">
+        <source>Heart rate, SpO2 and blood pressure over the last 10 minutes</source>
+        <translation>Hartfrequentie, SpO2 en bloeddruk van de laatste 10 minuten</translation>
+    </message>
+    <message id="notApplicable">
+        <source>n/a</source>
+        <translation>n.v.t.</translation>
+    </message>
+    <message id="noRepliesOverUdp">
+        <source>No replies over UDP</source>
+        <translation>Geen antwoorden via UDP</translation>
+    </message>
+    <message id="noRepliesAwaited">
+        <source>No replies awaited: Wait for ACK is off</source>
+        <translation>Geen antwoorden verwacht: Wachten op ACK staat uit</translation>
+    </message>
+    <message id="retryingInBackground">
+        <source>Retrying the connection every 5 s in the background. The run starts only with START ALL.</source>
+        <translation>De verbinding wordt op de achtergrond elke 5 s opnieuw geprobeerd. De run start pas met ALLES STARTEN.</translation>
+    </message>
+    <message id="skippedHint">
+        <source>Sends that fell due while disconnected: no message was built for them.</source>
+        <translation>Verzendingen die vielen terwijl er geen verbinding was: er is geen bericht voor gemaakt.</translation>
+    </message>
+    <message id="portNotANumber">
+        <source>Not a port number: %1 was stored</source>
+        <translation>Geen poortnummer: %1 is opgeslagen</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>Apparaat</translation>
+    </message>
+    <message id="messageType">
+        <source>Message type</source>
+        <translation>Berichttype</translation>
+    </message>
+    <message id="controlId">
+        <source>Control ID</source>
+        <translation>Controle-ID</translation>
+    </message>
+    <message id="outcome">
+        <source>Outcome</source>
+        <translation>Resultaat</translation>
+    </message>
+    <message id="latencyMs">
+        <source>Latency (ms)</source>
+        <translation>Latentie (ms)</translation>
+    </message>
+    <message id="size">
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message id="acknowledged">
+        <source>Acknowledged</source>
+        <translation>Bevestigd</translation>
+    </message>
+    <message id="sendError">
+        <source>Send error</source>
+        <translation>Verzendfout</translation>
+    </message>
+    <message id="notSent">
+        <source>Not sent</source>
+        <translation>Niet verzonden</translation>
+    </message>
+    <message id="noReplyAwaited">
+        <source>Sent, no reply awaited</source>
+        <translation>Verzonden, geen antwoord verwacht</translation>
+    </message>
+    <message id="awaitingReply">
+        <source>Awaiting reply</source>
+        <translation>Wacht op antwoord</translation>
+    </message>
+    <message id="allPatients">
+        <source>All patients</source>
+        <translation>Alle patiënten</translation>
+    </message>
+    <message id="allDevices">
+        <source>All devices</source>
+        <translation>Alle apparaten</translation>
+    </message>
+    <message id="allOutcomes">
+        <source>All outcomes</source>
+        <translation>Alle resultaten</translation>
+    </message>
+    <message id="failures">
+        <source>Failures</source>
+        <translation>Mislukkingen</translation>
+    </message>
+    <message id="unansweredOrTimedOut">
+        <source>Unanswered or timed out</source>
+        <translation>Onbeantwoord of verlopen</translation>
+    </message>
+    <message id="findControlId">
+        <source>Find control ID</source>
+        <translation>Controle-ID zoeken</translation>
+    </message>
+    <message id="controlIdNotFound">
+        <source>No message with control ID %1 in the log</source>
+        <translation>Geen bericht met controle-ID %1 in het logboek</translation>
+    </message>
+    <message id="pauseScrolling">
+        <source>Pause scrolling</source>
+        <translation>Scrollen pauzeren</translation>
+    </message>
+    <message id="followNew">
+        <source>Follow new messages</source>
+        <translation>Nieuwe berichten volgen</translation>
+    </message>
+    <message id="export">
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message id="exportAllHl7">
+        <source>All shown, as HL7</source>
+        <translation>Alle getoonde, als HL7</translation>
+    </message>
+    <message id="exportAllJson">
+        <source>All shown, as JSON lines</source>
+        <translation>Alle getoonde, als JSON-regels</translation>
+    </message>
+    <message id="exportSelectionHl7">
+        <source>Selection, as HL7</source>
+        <translation>Selectie, als HL7</translation>
+    </message>
+    <message id="exportSelectionJson">
+        <source>Selection, as JSON lines</source>
+        <translation>Selectie, als JSON-regels</translation>
+    </message>
+    <message id="exported">
+        <source>Exported %1 messages to %2</source>
+        <translation>%1 berichten geëxporteerd naar %2</translation>
+    </message>
+    <message id="exportFailed">
+        <source>Export failed: %1</source>
+        <translation>Exporteren mislukt: %1</translation>
+    </message>
+    <message id="nothingToExport">
+        <source>No messages to export</source>
+        <translation>Geen berichten om te exporteren</translation>
+    </message>
+    <message id="messagesShown">
+        <source>%1 of %2 messages</source>
+        <translation>%1 van %2 berichten</translation>
+    </message>
+    <message id="field">
+        <source>Field</source>
+        <translation>Veld</translation>
+    </message>
+    <message id="fieldName">
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message id="fieldValue">
+        <source>Value</source>
+        <translation>Waarde</translation>
+    </message>
+    <message id="message">
+        <source>Message</source>
+        <translation>Bericht</translation>
+    </message>
+    <message id="reply">
+        <source>Reply</source>
+        <translation>Antwoord</translation>
+    </message>
+    <message id="noReply">
+        <source>No reply</source>
+        <translation>Geen antwoord</translation>
+    </message>
+    <message id="selectMessage">
+        <source>Select a message to see its fields and its reply</source>
+        <translation>Selecteer een bericht om de velden en het antwoord te zien</translation>
+    </message>
+    <message id="writtenTimes">
+        <source>Written %1 times</source>
+        <translation>%1 keer geschreven</translation>
+    </message>
+    <message id="logCapacity">
+        <source>Log entries kept</source>
+        <translation>Bewaarde logboekregels</translation>
+    </message>
+    <message id="messages">
+        <source>Messages</source>
+        <translation>Berichten</translation>
+    </message>
+    <message id="messageProfile">
+        <source>Message profile</source>
+        <translation>Berichtprofiel</translation>
+    </message>
+    <message id="scenarioFile">
+        <source>Scenario file</source>
+        <translation>Scenariobestand</translation>
+    </message>
+    <message id="builtInScenarios">
+        <source>The built-in scenarios</source>
+        <translation>De meegeleverde scenario&apos;s</translation>
+    </message>
+    <message id="seed">
+        <source>Seed</source>
+        <translation>Seed</translation>
+    </message>
+    <message id="freshSeed">
+        <source>A fresh seed every run</source>
+        <translation>Bij elke run een nieuwe seed</translation>
+    </message>
+    <message id="receivingApplication">
+        <source>Receiving application</source>
+        <translation>Ontvangende applicatie</translation>
+    </message>
+    <message id="receivingFacility">
+        <source>Receiving facility</source>
+        <translation>Ontvangende instelling</translation>
+    </message>
+    <message id="sendingApplication">
+        <source>Sending application (%1)</source>
+        <translation>Verzendende applicatie (%1)</translation>
+    </message>
+    <message id="sendingFacility">
+        <source>Sending facility (%1)</source>
+        <translation>Verzendende instelling (%1)</translation>
+    </message>
+    <message id="languageName">
+        <source>English</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message id="appSubtitle">
+        <source>Patient Device Simulator</source>
+        <translation>Simulator voor patiëntapparatuur</translation>
+    </message>
+    <message id="version">
+        <source>Version %1</source>
+        <translation>Versie %1</translation>
+    </message>
+    <message id="minimumSize">
+        <source>Minimum: 1024x600</source>
+        <translation>Minimaal: 1024x600</translation>
+    </message>
+    <message id="connecting">
+        <source>Connecting...</source>
+        <translation>Verbinden...</translation>
+    </message>
+    <message id="connectionFailed">
+        <source>Connection failed: %1</source>
+        <translation>Verbinding mislukt: %1</translation>
+    </message>
+    <message id="connectionLost">
+        <source>Connection lost, reconnecting...</source>
+        <translation>Verbinding verbroken, opnieuw verbinden...</translation>
+    </message>
+    <message id="deviceSettingsTitle">
+        <source>%1 Settings</source>
+        <translation>Instellingen: %1</translation>
+    </message>
+    <message id="intervalSeconds">
+        <source>Interval (seconds)</source>
+        <translation>Interval (seconden)</translation>
+    </message>
+    <message id="intervalRange">
+        <source>5-600 seconds</source>
+        <translation>5-600 seconden</translation>
+    </message>
+    <message id="intervalRefused">
+        <source>Interval must be between 5-600 seconds</source>
+        <translation>Het interval moet tussen 5 en 600 seconden liggen</translation>
+    </message>
+    <message id="responseTimeoutRefused">
+        <source>Response timeout: enter a whole number of seconds from 0 to %1</source>
+        <translation>Antwoordtime-out: voer een geheel aantal seconden in van 0 tot %1</translation>
+    </message>
+    <message id="resendsRefused">
+        <source>Resends: enter a whole number of resends from 0 to %1</source>
+        <translation>Herhalingen: voer een geheel aantal herhalingen in van 0 tot %1</translation>
+    </message>
+    <message id="inFlightRefused">
+        <source>Messages in flight: enter a whole number of messages from 0 to %1</source>
+        <translation>Berichten onderweg: voer een geheel aantal berichten in van 0 tot %1</translation>
+    </message>
+    <message id="logCapacityRefused">
+        <source>Log entries kept: enter a whole number of messages from %1 to %2</source>
+        <translation>Bewaarde logboekregels: voer een geheel aantal berichten in van %1 tot %2</translation>
+    </message>
+    <message id="seedRefused">
+        <source>Seed: enter a whole number from 0 to %1, or nothing for a fresh seed every run</source>
+        <translation>Seed: voer een geheel getal in van 0 tot %1, of niets voor een nieuwe seed bij elke run</translation>
+    </message>
+    <message id="scenarioFileRefused">
+        <source>Scenario file %1</source>
+        <translation>Scenariobestand %1</translation>
+    </message>
+    <message id="deviceMonitor">
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message id="deviceVentilator">
+        <source>Ventilator</source>
+        <translation>Beademingstoestel</translation>
+    </message>
+    <message id="deviceBloodGas">
+        <source>Blood Gas</source>
+        <translation>Bloedgas</translation>
+    </message>
+    <message id="deviceInfusionPump">
+        <source>Infusion Pump</source>
+        <translation>Infuuspomp</translation>
+    </message>
+    <message id="ageYears">
+        <source>%1y</source>
+        <translation>%1 j</translation>
+    </message>
+    <message id="jsonLinesFilter">
+        <source>JSON lines (*.jsonl)</source>
+        <translation>JSON-regels (*.jsonl)</translation>
+    </message>
+    <message id="addPatient">
+        <source>Add patient</source>
+        <translation>Patiënt toevoegen</translation>
+    </message>
+    <message id="importPatients">
+        <source>Import patients</source>
+        <translation>Patiënten importeren</translation>
+    </message>
+    <message id="exportPatients">
+        <source>Export patients</source>
+        <translation>Patiënten exporteren</translation>
+    </message>
+    <message id="patientsImported">
+        <source>Imported the patients of %1</source>
+        <translation>Patiënten geïmporteerd uit %1</translation>
+    </message>
+    <message id="patientsExported">
+        <source>Exported the patients to %1</source>
+        <translation>Patiënten geëxporteerd naar %1</translation>
+    </message>
+    <message id="patientId">
+        <source>Patient ID</source>
+        <translation>Patiënt-ID</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message id="birthDate">
+        <source>Date of birth</source>
+        <translation>Geboortedatum</translation>
+    </message>
+    <message id="birthDateFromAge">
+        <source>YYYY-MM-DD, or empty to use the age</source>
+        <translation>JJJJ-MM-DD, of leeg om de leeftijd te gebruiken</translation>
+    </message>
+    <message id="age">
+        <source>Age</source>
+        <translation>Leeftijd</translation>
+    </message>
+    <message id="gender">
+        <source>Gender</source>
+        <translation>Geslacht</translation>
+    </message>
+    <message id="genderMale">
+        <source>Male</source>
+        <translation>Man</translation>
+    </message>
+    <message id="genderFemale">
+        <source>Female</source>
+        <translation>Vrouw</translation>
+    </message>
+    <message id="genderOther">
+        <source>Other</source>
+        <translation>Anders</translation>
+    </message>
+    <message id="genderUnknown">
+        <source>Unknown</source>
+        <translation>Onbekend</translation>
+    </message>
+    <message id="genderAmbiguous">
+        <source>Ambiguous</source>
+        <translation>Dubbelzinnig</translation>
+    </message>
+    <message id="genderNotApplicable">
+        <source>Not applicable</source>
+        <translation>Niet van toepassing</translation>
+    </message>
+    <message id="service">
+        <source>Service (e.g., ICU, ER)</source>
+        <translation>Afdeling (bijv. IC, SEH)</translation>
+    </message>
+    <message id="unit">
+        <source>Unit</source>
+        <translation>Eenheid</translation>
+    </message>
+    <message id="unitFromService">
+        <source>The service</source>
+        <translation>De afdeling</translation>
+    </message>
+    <message id="bed">
+        <source>Bed</source>
+        <translation>Bed</translation>
+    </message>
+    <message id="scenario">
+        <source>Scenario</source>
+        <translation>Scenario</translation>
+    </message>
+    <message id="scenarioNone">
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Apparaat toevoegen</translation>
+    </message>
+    <message id="removeDevice">
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message id="deviceAdded">
+        <source>added on Save</source>
+        <translation>toegevoegd bij opslaan</translation>
+    </message>
+    <message id="noDevices">
+        <source>No devices</source>
+        <translation>Geen apparaten</translation>
+    </message>
+    <message id="duplicatePatient">
+        <source>Duplicate patient</source>
+        <translation>Patiënt dupliceren</translation>
+    </message>
+    <message id="removePatient">
+        <source>Remove patient</source>
+        <translation>Patiënt verwijderen</translation>
+    </message>
+    <message id="patientSettingsTitle">
+        <source>Patient Settings - %1</source>
+        <translation>Patiëntinstellingen - %1</translation>
+    </message>
+    <message id="patientIdEmpty">
+        <source>Enter a patient ID</source>
+        <translation>Voer een patiënt-ID in</translation>
+    </message>
+    <message id="patientIdTaken">
+        <source>Patient ID %1 is already used by another patient</source>
+        <translation>Patiënt-ID %1 wordt al door een andere patiënt gebruikt</translation>
+    </message>
+    <message id="birthDateInvalid">
+        <source>Enter the date as YYYY-MM-DD, or leave it empty to use the age</source>
+        <translation>Voer de datum in als JJJJ-MM-DD, of laat leeg om de leeftijd te gebruiken</translation>
+    </message>
+    <message id="ageInvalid">
+        <source>Enter the age as a whole number from 0 to 150</source>
+        <translation>Voer de leeftijd in als geheel getal van 0 tot 150</translation>
+    </message>
+    <message id="nameNotSendable">
+        <source>Name can only use Latin-1 characters (ISO-8859-1), it could not be sent</source>
+        <translation>De naam mag alleen Latin-1-tekens (ISO-8859-1) bevatten, hij zou niet verzonden kunnen worden</translation>
+    </message>
+    <message id="tls">
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+    <message id="tlsHint">
+        <source>Used with TCP + TLS. The server&apos;s certificate is always verified: to trust a self-signed test server, give its certificate as the CA file.</source>
+        <translation>Gebruikt bij TCP + TLS. Het certificaat van de server wordt altijd gecontroleerd: om een zelfondertekende testserver te vertrouwen, geef het certificaat op als CA-bestand.</translation>
+    </message>
+    <message id="tlsCaFile">
+        <source>CA certificates (PEM file)</source>
+        <translation>CA-certificaten (PEM-bestand)</translation>
+    </message>
+    <message id="tlsSystemCertificates">
+        <source>The system&apos;s CA certificates</source>
+        <translation>De CA-certificaten van het systeem</translation>
+    </message>
+    <message id="tlsCertificateFile">
+        <source>Client certificate (PEM file)</source>
+        <translation>Clientcertificaat (PEM-bestand)</translation>
+    </message>
+    <message id="tlsKeyFile">
+        <source>Private key of the client certificate (PEM file)</source>
+        <translation>Privésleutel van het clientcertificaat (PEM-bestand)</translation>
+    </message>
+    <message id="tlsNone">
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message id="tlsServerName">
+        <source>Server name to verify</source>
+        <translation>Te controleren servernaam</translation>
+    </message>
+    <message id="tlsServerNameFromHost">
+        <source>The target IP or host name</source>
+        <translation>Het doel-IP of de hostnaam</translation>
+    </message>
+    <message id="keyPassphraseTitle">
+        <source>Private key passphrase</source>
+        <translation>Wachtwoordzin van de privésleutel</translation>
+    </message>
+    <message id="keyPassphrasePrompt">
+        <source>Passphrase of the private key %1 (kept in memory until the program ends, never stored):</source>
+        <translation>Wachtwoordzin van de privésleutel %1 (blijft in het geheugen tot het programma stopt, wordt nooit opgeslagen):</translation>
+    </message>
+</context>
+</TS>

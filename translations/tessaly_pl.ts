@@ -1,0 +1,751 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="appTitle">
+        <source>Tessaly</source>
+        <translation>Tessaly</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Strona główna</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message id="log">
+        <source>Log</source>
+        <translation>Dziennik</translation>
+    </message>
+    <message id="about">
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message id="aboutDescription">
+        <source>Professional Multi-Device Patient Simulator for HL7 Message Testing. Simulates Monitor, Ventilator, Blood Gas, and Infusion Pump devices.</source>
+        <translation>Profesjonalny wielourządzeniowy symulator pacjenta do testowania komunikatów HL7. Symuluje monitory, respiratory, analizatory gazometrii i pompy infuzyjne.</translation>
+    </message>
+    <message id="minimumResolution">
+        <source>Please use landscape mode with minimum 1024x600 resolution</source>
+        <translation>Użyj trybu poziomego z minimalną rozdzielczością 1024x600</translation>
+    </message>
+    <message id="connectionSettings">
+        <source>Connection Settings</source>
+        <translation>Ustawienia połączenia</translation>
+    </message>
+    <message id="targetIp">
+        <source>Target IP</source>
+        <translation>Docelowy adres IP</translation>
+    </message>
+    <message id="port">
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message id="protocol">
+        <source>Protocol</source>
+        <translation>Protokół</translation>
+    </message>
+    <message id="waitForAck">
+        <source>Wait for ACK</source>
+        <translation>Czekaj na ACK</translation>
+    </message>
+    <message id="connected">
+        <source>Connected</source>
+        <translation>Połączono</translation>
+    </message>
+    <message id="disconnected">
+        <source>Disconnected</source>
+        <translation>Rozłączono</translation>
+    </message>
+    <message id="patientsDevices">
+        <source>Patients &amp; Devices</source>
+        <translation>Pacjenci i urządzenia</translation>
+    </message>
+    <message id="patient">
+        <source>Patient</source>
+        <translation>Pacjent</translation>
+    </message>
+    <message id="devices">
+        <source>Devices</source>
+        <translation>Urządzenia</translation>
+    </message>
+    <message id="lastValues">
+        <source>Last Values</source>
+        <translation>Ostatnie wartości</translation>
+    </message>
+    <message id="status">
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message id="running">
+        <source>RUNNING</source>
+        <translation>DZIAŁA</translation>
+    </message>
+    <message id="stopped">
+        <source>STOPPED</source>
+        <translation>ZATRZYMANO</translation>
+    </message>
+    <message id="sent">
+        <source>Sent</source>
+        <translation>Wysłane</translation>
+    </message>
+    <message id="ack">
+        <source>ACK</source>
+        <translation>ACK</translation>
+    </message>
+    <message id="failed">
+        <source>Failed</source>
+        <translation>Nieudane</translation>
+    </message>
+    <message id="startAll">
+        <source>START ALL</source>
+        <translation>URUCHOM WSZYSTKO</translation>
+    </message>
+    <message id="pauseAll">
+        <source>PAUSE ALL</source>
+        <translation>WSTRZYMAJ WSZYSTKO</translation>
+    </message>
+    <message id="stopAll">
+        <source>STOP ALL</source>
+        <translation>ZATRZYMAJ WSZYSTKO</translation>
+    </message>
+    <message id="resetAll">
+        <source>RESET ALL</source>
+        <translation>RESETUJ WSZYSTKO</translation>
+    </message>
+    <message id="clearLog">
+        <source>CLEAR LOG</source>
+        <translation>WYCZYŚĆ DZIENNIK</translation>
+    </message>
+    <message id="statistics">
+        <source>Statistics</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message id="totalSent">
+        <source>Total Sent</source>
+        <translation>Łącznie wysłane</translation>
+    </message>
+    <message id="ackReceived">
+        <source>ACK Received</source>
+        <translation>Odebrane ACK</translation>
+    </message>
+    <message id="successRate">
+        <source>Success Rate</source>
+        <translation>Wskaźnik powodzenia</translation>
+    </message>
+    <message id="runningTime">
+        <source>Running Time</source>
+        <translation>Czas działania</translation>
+    </message>
+    <message id="activePatients">
+        <source>Active Patients</source>
+        <translation>Aktywni pacjenci</translation>
+    </message>
+    <message id="activeDevices">
+        <source>Active Devices</source>
+        <translation>Aktywne urządzenia</translation>
+    </message>
+    <message id="messagesPerSec">
+        <source>Messages/sec</source>
+        <translation>Komunikaty/s</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message id="interval">
+        <source>Interval</source>
+        <translation>Interwał</translation>
+    </message>
+    <message id="seconds">
+        <source>seconds</source>
+        <translation>sekund</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message id="contactForPro">
+        <source>Contact us for the Pro version</source>
+        <translation>Skontaktuj się z nami w sprawie wersji Pro</translation>
+    </message>
+    <message id="targetLocked">
+        <source>Stop the simulation to change the target</source>
+        <translation>Zatrzymaj symulację, aby zmienić cel</translation>
+    </message>
+    <message id="delivery">
+        <source>Delivery</source>
+        <translation>Dostarczanie</translation>
+    </message>
+    <message id="responseTimeout">
+        <source>Response timeout (s)</source>
+        <translation>Limit czasu odpowiedzi (s)</translation>
+    </message>
+    <message id="resendCount">
+        <source>Resends</source>
+        <translation>Ponowienia</translation>
+    </message>
+    <message id="messagesInFlight">
+        <source>Messages in flight</source>
+        <translation>Wiadomości w drodze</translation>
+    </message>
+    <message id="queueWhileDisconnected">
+        <source>Queue while disconnected</source>
+        <translation>Kolejkuj bez połączenia</translation>
+    </message>
+    <message id="encoding">
+        <source>Encoding</source>
+        <translation>Kodowanie</translation>
+    </message>
+    <message id="rejected">
+        <source>Rejected</source>
+        <translation>Odrzucone</translation>
+    </message>
+    <message id="unanswered">
+        <source>Unanswered</source>
+        <translation>Bez odpowiedzi</translation>
+    </message>
+    <message id="timedOut">
+        <source>Timed out</source>
+        <translation>Przekroczony czas</translation>
+    </message>
+    <message id="unreadable">
+        <source>Unreadable</source>
+        <translation>Nieczytelne</translation>
+    </message>
+    <message id="sendErrors">
+        <source>Send errors</source>
+        <translation>Błędy wysyłania</translation>
+    </message>
+    <message id="dropped">
+        <source>Dropped</source>
+        <translation>Porzucone</translation>
+    </message>
+    <message id="skipped">
+        <source>Skipped</source>
+        <translation>Pominięte</translation>
+    </message>
+    <message id="unmatchedReplies">
+        <source>Unmatched replies</source>
+        <translation>Niedopasowane odpowiedzi</translation>
+    </message>
+    <message id="lateReplies">
+        <source>Late replies</source>
+        <translation>Spóźnione odpowiedzi</translation>
+    </message>
+    <message id="deselectedRunning">
+        <source>Not selected: keeps sending until STOP ALL; left out of the next start</source>
+        <translation>Nie wybrano: wysyłanie trwa do ZATRZYMAJ WSZYSTKO; pominięty przy następnym uruchomieniu</translation>
+    </message>
+    <message id="vitalsTrend">
+        <source>Heart rate, SpO2 and blood pressure over the last 10 minutes</source>
+        <translation>Tętno, SpO2 i ciśnienie krwi z ostatnich 10 minut</translation>
+    </message>
+    <message id="notApplicable">
+        <source>n/a</source>
+        <translation>nd.</translation>
+    </message>
+    <message id="noRepliesOverUdp">
+        <source>No replies over UDP</source>
+        <translation>Brak odpowiedzi przez UDP</translation>
+    </message>
+    <message id="noRepliesAwaited">
+        <source>No replies awaited: Wait for ACK is off</source>
+        <translation>Nie oczekuje się odpowiedzi: Czekaj na ACK jest wyłączone</translation>
+    </message>
+    <message id="retryingInBackground">
+        <source>Retrying the connection every 5 s in the background. The run starts only with START ALL.</source>
+        <translation>Połączenie jest ponawiane w tle co 5 s. Przebieg rozpoczyna się dopiero po URUCHOM WSZYSTKO.</translation>
+    </message>
+    <message id="skippedHint">
+        <source>Sends that fell due while disconnected: no message was built for them.</source>
+        <translation>Wysyłki przypadające w czasie braku połączenia: nie utworzono dla nich komunikatu.</translation>
+    </message>
+    <message id="portNotANumber">
+        <source>Not a port number: %1 was stored</source>
+        <translation>To nie jest numer portu: zapisano %1</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>Urządzenie</translation>
+    </message>
+    <message id="messageType">
+        <source>Message type</source>
+        <translation>Typ wiadomości</translation>
+    </message>
+    <message id="controlId">
+        <source>Control ID</source>
+        <translation>ID kontrolny</translation>
+    </message>
+    <message id="outcome">
+        <source>Outcome</source>
+        <translation>Wynik</translation>
+    </message>
+    <message id="latencyMs">
+        <source>Latency (ms)</source>
+        <translation>Opóźnienie (ms)</translation>
+    </message>
+    <message id="size">
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message id="acknowledged">
+        <source>Acknowledged</source>
+        <translation>Potwierdzone</translation>
+    </message>
+    <message id="sendError">
+        <source>Send error</source>
+        <translation>Błąd wysyłania</translation>
+    </message>
+    <message id="notSent">
+        <source>Not sent</source>
+        <translation>Niewysłane</translation>
+    </message>
+    <message id="noReplyAwaited">
+        <source>Sent, no reply awaited</source>
+        <translation>Wysłane, bez oczekiwania na odpowiedź</translation>
+    </message>
+    <message id="awaitingReply">
+        <source>Awaiting reply</source>
+        <translation>Oczekuje na odpowiedź</translation>
+    </message>
+    <message id="allPatients">
+        <source>All patients</source>
+        <translation>Wszyscy pacjenci</translation>
+    </message>
+    <message id="allDevices">
+        <source>All devices</source>
+        <translation>Wszystkie urządzenia</translation>
+    </message>
+    <message id="allOutcomes">
+        <source>All outcomes</source>
+        <translation>Wszystkie wyniki</translation>
+    </message>
+    <message id="failures">
+        <source>Failures</source>
+        <translation>Niepowodzenia</translation>
+    </message>
+    <message id="unansweredOrTimedOut">
+        <source>Unanswered or timed out</source>
+        <translation>Bez odpowiedzi lub przekroczony czas</translation>
+    </message>
+    <message id="findControlId">
+        <source>Find control ID</source>
+        <translation>Znajdź ID kontrolny</translation>
+    </message>
+    <message id="controlIdNotFound">
+        <source>No message with control ID %1 in the log</source>
+        <translation>Brak wiadomości z ID kontrolnym %1 w dzienniku</translation>
+    </message>
+    <message id="pauseScrolling">
+        <source>Pause scrolling</source>
+        <translation>Wstrzymaj przewijanie</translation>
+    </message>
+    <message id="followNew">
+        <source>Follow new messages</source>
+        <translation>Śledź nowe wiadomości</translation>
+    </message>
+    <message id="export">
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message id="exportAllHl7">
+        <source>All shown, as HL7</source>
+        <translation>Wszystkie widoczne, jako HL7</translation>
+    </message>
+    <message id="exportAllJson">
+        <source>All shown, as JSON lines</source>
+        <translation>Wszystkie widoczne, jako wiersze JSON</translation>
+    </message>
+    <message id="exportSelectionHl7">
+        <source>Selection, as HL7</source>
+        <translation>Zaznaczenie, jako HL7</translation>
+    </message>
+    <message id="exportSelectionJson">
+        <source>Selection, as JSON lines</source>
+        <translation>Zaznaczenie, jako wiersze JSON</translation>
+    </message>
+    <message id="exported">
+        <source>Exported %1 messages to %2</source>
+        <translation>Wyeksportowano %1 wiadomości do %2</translation>
+    </message>
+    <message id="exportFailed">
+        <source>Export failed: %1</source>
+        <translation>Eksport nie powiódł się: %1</translation>
+    </message>
+    <message id="nothingToExport">
+        <source>No messages to export</source>
+        <translation>Brak wiadomości do eksportu</translation>
+    </message>
+    <message id="messagesShown">
+        <source>%1 of %2 messages</source>
+        <translation>%1 z %2 wiadomości</translation>
+    </message>
+    <message id="field">
+        <source>Field</source>
+        <translation>Pole</translation>
+    </message>
+    <message id="fieldName">
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message id="fieldValue">
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message id="message">
+        <source>Message</source>
+        <translation>Wiadomość</translation>
+    </message>
+    <message id="reply">
+        <source>Reply</source>
+        <translation>Odpowiedź</translation>
+    </message>
+    <message id="noReply">
+        <source>No reply</source>
+        <translation>Brak odpowiedzi</translation>
+    </message>
+    <message id="selectMessage">
+        <source>Select a message to see its fields and its reply</source>
+        <translation>Wybierz wiadomość, aby zobaczyć jej pola i odpowiedź</translation>
+    </message>
+    <message id="writtenTimes">
+        <source>Written %1 times</source>
+        <translation>Zapisano %1 razy</translation>
+    </message>
+    <message id="logCapacity">
+        <source>Log entries kept</source>
+        <translation>Przechowywane wpisy dziennika</translation>
+    </message>
+    <message id="messages">
+        <source>Messages</source>
+        <translation>Wiadomości</translation>
+    </message>
+    <message id="messageProfile">
+        <source>Message profile</source>
+        <translation>Profil wiadomości</translation>
+    </message>
+    <message id="scenarioFile">
+        <source>Scenario file</source>
+        <translation>Plik scenariuszy</translation>
+    </message>
+    <message id="builtInScenarios">
+        <source>The built-in scenarios</source>
+        <translation>Wbudowane scenariusze</translation>
+    </message>
+    <message id="seed">
+        <source>Seed</source>
+        <translation>Ziarno</translation>
+    </message>
+    <message id="freshSeed">
+        <source>A fresh seed every run</source>
+        <translation>Nowe ziarno przy każdym uruchomieniu</translation>
+    </message>
+    <message id="receivingApplication">
+        <source>Receiving application</source>
+        <translation>Aplikacja odbiorcza</translation>
+    </message>
+    <message id="receivingFacility">
+        <source>Receiving facility</source>
+        <translation>Placówka odbiorcza</translation>
+    </message>
+    <message id="sendingApplication">
+        <source>Sending application (%1)</source>
+        <translation>Aplikacja nadawcza (%1)</translation>
+    </message>
+    <message id="sendingFacility">
+        <source>Sending facility (%1)</source>
+        <translation>Placówka nadawcza (%1)</translation>
+    </message>
+    <message id="languageName">
+        <source>English</source>
+        <translation>Polski</translation>
+    </message>
+    <message id="appSubtitle">
+        <source>Patient Device Simulator</source>
+        <translation>Symulator urządzeń pacjenta</translation>
+    </message>
+    <message id="version">
+        <source>Version %1</source>
+        <translation>Wersja %1</translation>
+    </message>
+    <message id="minimumSize">
+        <source>Minimum: 1024x600</source>
+        <translation>Minimum: 1024x600</translation>
+    </message>
+    <message id="connecting">
+        <source>Connecting...</source>
+        <translation>Łączenie...</translation>
+    </message>
+    <message id="connectionFailed">
+        <source>Connection failed: %1</source>
+        <translation>Połączenie nie powiodło się: %1</translation>
+    </message>
+    <message id="connectionLost">
+        <source>Connection lost, reconnecting...</source>
+        <translation>Utracono połączenie, ponowne łączenie...</translation>
+    </message>
+    <message id="deviceSettingsTitle">
+        <source>%1 Settings</source>
+        <translation>Ustawienia: %1</translation>
+    </message>
+    <message id="intervalSeconds">
+        <source>Interval (seconds)</source>
+        <translation>Interwał (sekundy)</translation>
+    </message>
+    <message id="intervalRange">
+        <source>5-600 seconds</source>
+        <translation>5-600 sekund</translation>
+    </message>
+    <message id="intervalRefused">
+        <source>Interval must be between 5-600 seconds</source>
+        <translation>Interwał musi wynosić od 5 do 600 sekund</translation>
+    </message>
+    <message id="responseTimeoutRefused">
+        <source>Response timeout: enter a whole number of seconds from 0 to %1</source>
+        <translation>Limit czasu odpowiedzi: podaj liczbę całkowitą sekund od 0 do %1</translation>
+    </message>
+    <message id="resendsRefused">
+        <source>Resends: enter a whole number of resends from 0 to %1</source>
+        <translation>Ponowienia: podaj liczbę całkowitą ponowień od 0 do %1</translation>
+    </message>
+    <message id="inFlightRefused">
+        <source>Messages in flight: enter a whole number of messages from 0 to %1</source>
+        <translation>Wiadomości w drodze: podaj liczbę całkowitą wiadomości od 0 do %1</translation>
+    </message>
+    <message id="logCapacityRefused">
+        <source>Log entries kept: enter a whole number of messages from %1 to %2</source>
+        <translation>Przechowywane wpisy dziennika: podaj liczbę całkowitą wiadomości od %1 do %2</translation>
+    </message>
+    <message id="seedRefused">
+        <source>Seed: enter a whole number from 0 to %1, or nothing for a fresh seed every run</source>
+        <translation>Ziarno: podaj liczbę całkowitą od 0 do %1 lub nic, aby przy każdym uruchomieniu użyć nowego ziarna</translation>
+    </message>
+    <message id="scenarioFileRefused">
+        <source>Scenario file %1</source>
+        <translation>Plik scenariuszy %1</translation>
+    </message>
+    <message id="deviceMonitor">
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message id="deviceVentilator">
+        <source>Ventilator</source>
+        <translation>Respirator</translation>
+    </message>
+    <message id="deviceBloodGas">
+        <source>Blood Gas</source>
+        <translation>Gazometria</translation>
+    </message>
+    <message id="deviceInfusionPump">
+        <source>Infusion Pump</source>
+        <translation>Pompa infuzyjna</translation>
+    </message>
+    <message id="ageYears">
+        <source>%1y</source>
+        <translation>%1 l.</translation>
+    </message>
+    <message id="jsonLinesFilter">
+        <source>JSON lines (*.jsonl)</source>
+        <translation>Wiersze JSON (*.jsonl)</translation>
+    </message>
+    <message id="addPatient">
+        <source>Add patient</source>
+        <translation>Dodaj pacjenta</translation>
+    </message>
+    <message id="importPatients">
+        <source>Import patients</source>
+        <translation>Importuj pacjentów</translation>
+    </message>
+    <message id="exportPatients">
+        <source>Export patients</source>
+        <translation>Eksportuj pacjentów</translation>
+    </message>
+    <message id="patientsImported">
+        <source>Imported the patients of %1</source>
+        <translation>Zaimportowano pacjentów z %1</translation>
+    </message>
+    <message id="patientsExported">
+        <source>Exported the patients to %1</source>
+        <translation>Wyeksportowano pacjentów do %1</translation>
+    </message>
+    <message id="patientId">
+        <source>Patient ID</source>
+        <translation>ID pacjenta</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Imię i nazwisko</translation>
+    </message>
+    <message id="birthDate">
+        <source>Date of birth</source>
+        <translation>Data urodzenia</translation>
+    </message>
+    <message id="birthDateFromAge">
+        <source>YYYY-MM-DD, or empty to use the age</source>
+        <translation>RRRR-MM-DD lub puste, aby użyć wieku</translation>
+    </message>
+    <message id="age">
+        <source>Age</source>
+        <translation>Wiek</translation>
+    </message>
+    <message id="gender">
+        <source>Gender</source>
+        <translation>Płeć</translation>
+    </message>
+    <message id="genderMale">
+        <source>Male</source>
+        <translation>Mężczyzna</translation>
+    </message>
+    <message id="genderFemale">
+        <source>Female</source>
+        <translation>Kobieta</translation>
+    </message>
+    <message id="genderOther">
+        <source>Other</source>
+        <translation>Inna</translation>
+    </message>
+    <message id="genderUnknown">
+        <source>Unknown</source>
+        <translation>Nieznana</translation>
+    </message>
+    <message id="genderAmbiguous">
+        <source>Ambiguous</source>
+        <translation>Niejednoznaczna</translation>
+    </message>
+    <message id="genderNotApplicable">
+        <source>Not applicable</source>
+        <translation>Nie dotyczy</translation>
+    </message>
+    <message id="service">
+        <source>Service (e.g., ICU, ER)</source>
+        <translation>Oddział (np. OIT, SOR)</translation>
+    </message>
+    <message id="unit">
+        <source>Unit</source>
+        <translation>Jednostka</translation>
+    </message>
+    <message id="unitFromService">
+        <source>The service</source>
+        <translation>Oddział</translation>
+    </message>
+    <message id="bed">
+        <source>Bed</source>
+        <translation>Łóżko</translation>
+    </message>
+    <message id="scenario">
+        <source>Scenario</source>
+        <translation>Scenariusz</translation>
+    </message>
+    <message id="scenarioNone">
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Dodaj urządzenie</translation>
+    </message>
+    <message id="removeDevice">
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message id="deviceAdded">
+        <source>added on Save</source>
+        <translation>dodane przy zapisie</translation>
+    </message>
+    <message id="noDevices">
+        <source>No devices</source>
+        <translation>Brak urządzeń</translation>
+    </message>
+    <message id="duplicatePatient">
+        <source>Duplicate patient</source>
+        <translation>Powiel pacjenta</translation>
+    </message>
+    <message id="removePatient">
+        <source>Remove patient</source>
+        <translation>Usuń pacjenta</translation>
+    </message>
+    <message id="patientSettingsTitle">
+        <source>Patient Settings - %1</source>
+        <translation>Ustawienia pacjenta - %1</translation>
+    </message>
+    <message id="patientIdEmpty">
+        <source>Enter a patient ID</source>
+        <translation>Wpisz ID pacjenta</translation>
+    </message>
+    <message id="patientIdTaken">
+        <source>Patient ID %1 is already used by another patient</source>
+        <translation>ID pacjenta %1 ma już inny pacjent</translation>
+    </message>
+    <message id="birthDateInvalid">
+        <source>Enter the date as YYYY-MM-DD, or leave it empty to use the age</source>
+        <translation>Wpisz datę jako RRRR-MM-DD lub zostaw puste, aby użyć wieku</translation>
+    </message>
+    <message id="ageInvalid">
+        <source>Enter the age as a whole number from 0 to 150</source>
+        <translation>Wpisz wiek jako liczbę całkowitą od 0 do 150</translation>
+    </message>
+    <message id="nameNotSendable">
+        <source>Name can only use Latin-1 characters (ISO-8859-1), it could not be sent</source>
+        <translation>Imię i nazwisko może zawierać tylko znaki Latin-1 (ISO-8859-1), nie dałoby się go wysłać</translation>
+    </message>
+    <message id="tls">
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+    <message id="tlsHint">
+        <source>Used with TCP + TLS. The server&apos;s certificate is always verified: to trust a self-signed test server, give its certificate as the CA file.</source>
+        <translation>Używane z TCP + TLS. Certyfikat serwera jest zawsze weryfikowany: aby zaufać samopodpisanemu serwerowi testowemu, podaj jego certyfikat jako plik CA.</translation>
+    </message>
+    <message id="tlsCaFile">
+        <source>CA certificates (PEM file)</source>
+        <translation>Certyfikaty CA (plik PEM)</translation>
+    </message>
+    <message id="tlsSystemCertificates">
+        <source>The system&apos;s CA certificates</source>
+        <translation>Certyfikaty CA systemu</translation>
+    </message>
+    <message id="tlsCertificateFile">
+        <source>Client certificate (PEM file)</source>
+        <translation>Certyfikat klienta (plik PEM)</translation>
+    </message>
+    <message id="tlsKeyFile">
+        <source>Private key of the client certificate (PEM file)</source>
+        <translation>Klucz prywatny certyfikatu klienta (plik PEM)</translation>
+    </message>
+    <message id="tlsNone">
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message id="tlsServerName">
+        <source>Server name to verify</source>
+        <translation>Nazwa serwera do weryfikacji</translation>
+    </message>
+    <message id="tlsServerNameFromHost">
+        <source>The target IP or host name</source>
+        <translation>Docelowy adres IP lub nazwa hosta</translation>
+    </message>
+    <message id="keyPassphraseTitle">
+        <source>Private key passphrase</source>
+        <translation>Hasło klucza prywatnego</translation>
+    </message>
+    <message id="keyPassphrasePrompt">
+        <source>Passphrase of the private key %1 (kept in memory until the program ends, never stored):</source>
+        <translation>Hasło klucza prywatnego %1 (przechowywane w pamięci do zamknięcia programu, nigdy nie zapisywane):</translation>
+    </message>
+</context>
+</TS>

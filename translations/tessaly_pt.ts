@@ -1,0 +1,751 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="appTitle">
+        <source>Tessaly</source>
+        <translation>Tessaly</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Início</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message id="log">
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+    <message id="about">
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message id="aboutDescription">
+        <source>Professional Multi-Device Patient Simulator for HL7 Message Testing. Simulates Monitor, Ventilator, Blood Gas, and Infusion Pump devices.</source>
+        <translation>Simulador profissional de pacientes com múltiplos dispositivos para testes de mensagens HL7. Simula monitores, ventiladores, analisadores de gases sanguíneos e bombas de infusão.</translation>
+    </message>
+    <message id="minimumResolution">
+        <source>Please use landscape mode with minimum 1024x600 resolution</source>
+        <translation>Use o modo paisagem com resolução mínima de 1024x600</translation>
+    </message>
+    <message id="connectionSettings">
+        <source>Connection Settings</source>
+        <translation>Configurações de conexão</translation>
+    </message>
+    <message id="targetIp">
+        <source>Target IP</source>
+        <translation>IP de destino</translation>
+    </message>
+    <message id="port">
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message id="protocol">
+        <source>Protocol</source>
+        <translation>Protocolo</translation>
+    </message>
+    <message id="waitForAck">
+        <source>Wait for ACK</source>
+        <translation>Aguardar ACK</translation>
+    </message>
+    <message id="connected">
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message id="disconnected">
+        <source>Disconnected</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message id="patientsDevices">
+        <source>Patients &amp; Devices</source>
+        <translation>Pacientes e dispositivos</translation>
+    </message>
+    <message id="patient">
+        <source>Patient</source>
+        <translation>Paciente</translation>
+    </message>
+    <message id="devices">
+        <source>Devices</source>
+        <translation>Dispositivos</translation>
+    </message>
+    <message id="lastValues">
+        <source>Last Values</source>
+        <translation>Últimos valores</translation>
+    </message>
+    <message id="status">
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message id="running">
+        <source>RUNNING</source>
+        <translation>EM EXECUÇÃO</translation>
+    </message>
+    <message id="stopped">
+        <source>STOPPED</source>
+        <translation>PARADO</translation>
+    </message>
+    <message id="sent">
+        <source>Sent</source>
+        <translation>Enviadas</translation>
+    </message>
+    <message id="ack">
+        <source>ACK</source>
+        <translation>ACK</translation>
+    </message>
+    <message id="failed">
+        <source>Failed</source>
+        <translation>Falhas</translation>
+    </message>
+    <message id="startAll">
+        <source>START ALL</source>
+        <translation>INICIAR TUDO</translation>
+    </message>
+    <message id="pauseAll">
+        <source>PAUSE ALL</source>
+        <translation>PAUSAR TUDO</translation>
+    </message>
+    <message id="stopAll">
+        <source>STOP ALL</source>
+        <translation>PARAR TUDO</translation>
+    </message>
+    <message id="resetAll">
+        <source>RESET ALL</source>
+        <translation>REDEFINIR TUDO</translation>
+    </message>
+    <message id="clearLog">
+        <source>CLEAR LOG</source>
+        <translation>LIMPAR REGISTRO</translation>
+    </message>
+    <message id="statistics">
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message id="totalSent">
+        <source>Total Sent</source>
+        <translation>Total enviado</translation>
+    </message>
+    <message id="ackReceived">
+        <source>ACK Received</source>
+        <translation>ACK recebidos</translation>
+    </message>
+    <message id="successRate">
+        <source>Success Rate</source>
+        <translation>Taxa de sucesso</translation>
+    </message>
+    <message id="runningTime">
+        <source>Running Time</source>
+        <translation>Tempo de execução</translation>
+    </message>
+    <message id="activePatients">
+        <source>Active Patients</source>
+        <translation>Pacientes ativos</translation>
+    </message>
+    <message id="activeDevices">
+        <source>Active Devices</source>
+        <translation>Dispositivos ativos</translation>
+    </message>
+    <message id="messagesPerSec">
+        <source>Messages/sec</source>
+        <translation>Mensagens/s</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message id="interval">
+        <source>Interval</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message id="seconds">
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message id="contactForPro">
+        <source>Contact us for the Pro version</source>
+        <translation>Entre em contato conosco para a versão Pro</translation>
+    </message>
+    <message id="targetLocked">
+        <source>Stop the simulation to change the target</source>
+        <translation>Pare a simulação para alterar o destino</translation>
+    </message>
+    <message id="delivery">
+        <source>Delivery</source>
+        <translation>Entrega</translation>
+    </message>
+    <message id="responseTimeout">
+        <source>Response timeout (s)</source>
+        <translation>Tempo limite de resposta (s)</translation>
+    </message>
+    <message id="resendCount">
+        <source>Resends</source>
+        <translation>Reenvios</translation>
+    </message>
+    <message id="messagesInFlight">
+        <source>Messages in flight</source>
+        <translation>Mensagens em trânsito</translation>
+    </message>
+    <message id="queueWhileDisconnected">
+        <source>Queue while disconnected</source>
+        <translation>Enfileirar quando desconectado</translation>
+    </message>
+    <message id="encoding">
+        <source>Encoding</source>
+        <translation>Codificação</translation>
+    </message>
+    <message id="rejected">
+        <source>Rejected</source>
+        <translation>Rejeitadas</translation>
+    </message>
+    <message id="unanswered">
+        <source>Unanswered</source>
+        <translation>Sem resposta</translation>
+    </message>
+    <message id="timedOut">
+        <source>Timed out</source>
+        <translation>Expiradas</translation>
+    </message>
+    <message id="unreadable">
+        <source>Unreadable</source>
+        <translation>Ilegíveis</translation>
+    </message>
+    <message id="sendErrors">
+        <source>Send errors</source>
+        <translation>Erros de envio</translation>
+    </message>
+    <message id="dropped">
+        <source>Dropped</source>
+        <translation>Descartadas</translation>
+    </message>
+    <message id="skipped">
+        <source>Skipped</source>
+        <translation>Ignoradas</translation>
+    </message>
+    <message id="unmatchedReplies">
+        <source>Unmatched replies</source>
+        <translation>Respostas sem correspondência</translation>
+    </message>
+    <message id="lateReplies">
+        <source>Late replies</source>
+        <translation>Respostas atrasadas</translation>
+    </message>
+    <message id="deselectedRunning">
+        <source>Not selected: keeps sending until STOP ALL; left out of the next start</source>
+        <translation>Não selecionado: o envio continua até PARAR TUDO; fica fora do próximo início</translation>
+    </message>
+    <message id="vitalsTrend">
+        <source>Heart rate, SpO2 and blood pressure over the last 10 minutes</source>
+        <translation>Frequência cardíaca, SpO2 e pressão arterial dos últimos 10 minutos</translation>
+    </message>
+    <message id="notApplicable">
+        <source>n/a</source>
+        <translation>n/a</translation>
+    </message>
+    <message id="noRepliesOverUdp">
+        <source>No replies over UDP</source>
+        <translation>Sem respostas via UDP</translation>
+    </message>
+    <message id="noRepliesAwaited">
+        <source>No replies awaited: Wait for ACK is off</source>
+        <translation>Nenhuma resposta aguardada: Aguardar ACK está desligado</translation>
+    </message>
+    <message id="retryingInBackground">
+        <source>Retrying the connection every 5 s in the background. The run starts only with START ALL.</source>
+        <translation>A conexão é tentada novamente a cada 5 s em segundo plano. A execução só começa com INICIAR TUDO.</translation>
+    </message>
+    <message id="skippedHint">
+        <source>Sends that fell due while disconnected: no message was built for them.</source>
+        <translation>Envios previstos enquanto desconectado: nenhuma mensagem foi criada para eles.</translation>
+    </message>
+    <message id="portNotANumber">
+        <source>Not a port number: %1 was stored</source>
+        <translation>Não é um número de porta: %1 foi salvo</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message id="messageType">
+        <source>Message type</source>
+        <translation>Tipo de mensagem</translation>
+    </message>
+    <message id="controlId">
+        <source>Control ID</source>
+        <translation>ID de controlo</translation>
+    </message>
+    <message id="outcome">
+        <source>Outcome</source>
+        <translation>Resultado</translation>
+    </message>
+    <message id="latencyMs">
+        <source>Latency (ms)</source>
+        <translation>Latência (ms)</translation>
+    </message>
+    <message id="size">
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message id="acknowledged">
+        <source>Acknowledged</source>
+        <translation>Confirmado</translation>
+    </message>
+    <message id="sendError">
+        <source>Send error</source>
+        <translation>Erro de envio</translation>
+    </message>
+    <message id="notSent">
+        <source>Not sent</source>
+        <translation>Não enviado</translation>
+    </message>
+    <message id="noReplyAwaited">
+        <source>Sent, no reply awaited</source>
+        <translation>Enviado, sem resposta esperada</translation>
+    </message>
+    <message id="awaitingReply">
+        <source>Awaiting reply</source>
+        <translation>A aguardar resposta</translation>
+    </message>
+    <message id="allPatients">
+        <source>All patients</source>
+        <translation>Todos os pacientes</translation>
+    </message>
+    <message id="allDevices">
+        <source>All devices</source>
+        <translation>Todos os dispositivos</translation>
+    </message>
+    <message id="allOutcomes">
+        <source>All outcomes</source>
+        <translation>Todos os resultados</translation>
+    </message>
+    <message id="failures">
+        <source>Failures</source>
+        <translation>Falhas</translation>
+    </message>
+    <message id="unansweredOrTimedOut">
+        <source>Unanswered or timed out</source>
+        <translation>Sem resposta ou expirado</translation>
+    </message>
+    <message id="findControlId">
+        <source>Find control ID</source>
+        <translation>Procurar ID de controlo</translation>
+    </message>
+    <message id="controlIdNotFound">
+        <source>No message with control ID %1 in the log</source>
+        <translation>Nenhuma mensagem com ID de controlo %1 no registo</translation>
+    </message>
+    <message id="pauseScrolling">
+        <source>Pause scrolling</source>
+        <translation>Pausar deslocamento</translation>
+    </message>
+    <message id="followNew">
+        <source>Follow new messages</source>
+        <translation>Seguir novas mensagens</translation>
+    </message>
+    <message id="export">
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message id="exportAllHl7">
+        <source>All shown, as HL7</source>
+        <translation>Todos os mostrados, como HL7</translation>
+    </message>
+    <message id="exportAllJson">
+        <source>All shown, as JSON lines</source>
+        <translation>Todos os mostrados, como linhas JSON</translation>
+    </message>
+    <message id="exportSelectionHl7">
+        <source>Selection, as HL7</source>
+        <translation>Seleção, como HL7</translation>
+    </message>
+    <message id="exportSelectionJson">
+        <source>Selection, as JSON lines</source>
+        <translation>Seleção, como linhas JSON</translation>
+    </message>
+    <message id="exported">
+        <source>Exported %1 messages to %2</source>
+        <translation>%1 mensagens exportadas para %2</translation>
+    </message>
+    <message id="exportFailed">
+        <source>Export failed: %1</source>
+        <translation>A exportação falhou: %1</translation>
+    </message>
+    <message id="nothingToExport">
+        <source>No messages to export</source>
+        <translation>Não há mensagens para exportar</translation>
+    </message>
+    <message id="messagesShown">
+        <source>%1 of %2 messages</source>
+        <translation>%1 de %2 mensagens</translation>
+    </message>
+    <message id="field">
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message id="fieldName">
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message id="fieldValue">
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message id="message">
+        <source>Message</source>
+        <translation>Mensagem</translation>
+    </message>
+    <message id="reply">
+        <source>Reply</source>
+        <translation>Resposta</translation>
+    </message>
+    <message id="noReply">
+        <source>No reply</source>
+        <translation>Sem resposta</translation>
+    </message>
+    <message id="selectMessage">
+        <source>Select a message to see its fields and its reply</source>
+        <translation>Selecione uma mensagem para ver os campos e a resposta</translation>
+    </message>
+    <message id="writtenTimes">
+        <source>Written %1 times</source>
+        <translation>Escrito %1 vezes</translation>
+    </message>
+    <message id="logCapacity">
+        <source>Log entries kept</source>
+        <translation>Entradas de registo mantidas</translation>
+    </message>
+    <message id="messages">
+        <source>Messages</source>
+        <translation>Mensagens</translation>
+    </message>
+    <message id="messageProfile">
+        <source>Message profile</source>
+        <translation>Perfil de mensagens</translation>
+    </message>
+    <message id="scenarioFile">
+        <source>Scenario file</source>
+        <translation>Ficheiro de cenários</translation>
+    </message>
+    <message id="builtInScenarios">
+        <source>The built-in scenarios</source>
+        <translation>Os cenários incluídos</translation>
+    </message>
+    <message id="seed">
+        <source>Seed</source>
+        <translation>Semente</translation>
+    </message>
+    <message id="freshSeed">
+        <source>A fresh seed every run</source>
+        <translation>Uma semente nova em cada execução</translation>
+    </message>
+    <message id="receivingApplication">
+        <source>Receiving application</source>
+        <translation>Aplicação recetora</translation>
+    </message>
+    <message id="receivingFacility">
+        <source>Receiving facility</source>
+        <translation>Instituição recetora</translation>
+    </message>
+    <message id="sendingApplication">
+        <source>Sending application (%1)</source>
+        <translation>Aplicação emissora (%1)</translation>
+    </message>
+    <message id="sendingFacility">
+        <source>Sending facility (%1)</source>
+        <translation>Instituição emissora (%1)</translation>
+    </message>
+    <message id="languageName">
+        <source>English</source>
+        <translation>Português</translation>
+    </message>
+    <message id="appSubtitle">
+        <source>Patient Device Simulator</source>
+        <translation>Simulador de dispositivos de doentes</translation>
+    </message>
+    <message id="version">
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message id="minimumSize">
+        <source>Minimum: 1024x600</source>
+        <translation>Mínimo: 1024x600</translation>
+    </message>
+    <message id="connecting">
+        <source>Connecting...</source>
+        <translation>A ligar...</translation>
+    </message>
+    <message id="connectionFailed">
+        <source>Connection failed: %1</source>
+        <translation>A conexão falhou: %1</translation>
+    </message>
+    <message id="connectionLost">
+        <source>Connection lost, reconnecting...</source>
+        <translation>Conexão perdida, a religar...</translation>
+    </message>
+    <message id="deviceSettingsTitle">
+        <source>%1 Settings</source>
+        <translation>Configurações: %1</translation>
+    </message>
+    <message id="intervalSeconds">
+        <source>Interval (seconds)</source>
+        <translation>Intervalo (segundos)</translation>
+    </message>
+    <message id="intervalRange">
+        <source>5-600 seconds</source>
+        <translation>5-600 segundos</translation>
+    </message>
+    <message id="intervalRefused">
+        <source>Interval must be between 5-600 seconds</source>
+        <translation>O intervalo deve estar entre 5 e 600 segundos</translation>
+    </message>
+    <message id="responseTimeoutRefused">
+        <source>Response timeout: enter a whole number of seconds from 0 to %1</source>
+        <translation>Tempo limite de resposta: introduza um número inteiro de segundos de 0 a %1</translation>
+    </message>
+    <message id="resendsRefused">
+        <source>Resends: enter a whole number of resends from 0 to %1</source>
+        <translation>Reenvios: introduza um número inteiro de reenvios de 0 a %1</translation>
+    </message>
+    <message id="inFlightRefused">
+        <source>Messages in flight: enter a whole number of messages from 0 to %1</source>
+        <translation>Mensagens em trânsito: introduza um número inteiro de mensagens de 0 a %1</translation>
+    </message>
+    <message id="logCapacityRefused">
+        <source>Log entries kept: enter a whole number of messages from %1 to %2</source>
+        <translation>Entradas de registo mantidas: introduza um número inteiro de mensagens de %1 a %2</translation>
+    </message>
+    <message id="seedRefused">
+        <source>Seed: enter a whole number from 0 to %1, or nothing for a fresh seed every run</source>
+        <translation>Semente: introduza um número inteiro de 0 a %1, ou nada para uma semente nova em cada execução</translation>
+    </message>
+    <message id="scenarioFileRefused">
+        <source>Scenario file %1</source>
+        <translation>Ficheiro de cenários %1</translation>
+    </message>
+    <message id="deviceMonitor">
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message id="deviceVentilator">
+        <source>Ventilator</source>
+        <translation>Ventilador</translation>
+    </message>
+    <message id="deviceBloodGas">
+        <source>Blood Gas</source>
+        <translation>Gasimetria</translation>
+    </message>
+    <message id="deviceInfusionPump">
+        <source>Infusion Pump</source>
+        <translation>Bomba de infusão</translation>
+    </message>
+    <message id="ageYears">
+        <source>%1y</source>
+        <translation>%1 a</translation>
+    </message>
+    <message id="jsonLinesFilter">
+        <source>JSON lines (*.jsonl)</source>
+        <translation>Linhas JSON (*.jsonl)</translation>
+    </message>
+    <message id="addPatient">
+        <source>Add patient</source>
+        <translation>Adicionar doente</translation>
+    </message>
+    <message id="importPatients">
+        <source>Import patients</source>
+        <translation>Importar doentes</translation>
+    </message>
+    <message id="exportPatients">
+        <source>Export patients</source>
+        <translation>Exportar doentes</translation>
+    </message>
+    <message id="patientsImported">
+        <source>Imported the patients of %1</source>
+        <translation>Doentes importados de %1</translation>
+    </message>
+    <message id="patientsExported">
+        <source>Exported the patients to %1</source>
+        <translation>Doentes exportados para %1</translation>
+    </message>
+    <message id="patientId">
+        <source>Patient ID</source>
+        <translation>ID do doente</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message id="birthDate">
+        <source>Date of birth</source>
+        <translation>Data de nascimento</translation>
+    </message>
+    <message id="birthDateFromAge">
+        <source>YYYY-MM-DD, or empty to use the age</source>
+        <translation>AAAA-MM-DD, ou vazio para usar a idade</translation>
+    </message>
+    <message id="age">
+        <source>Age</source>
+        <translation>Idade</translation>
+    </message>
+    <message id="gender">
+        <source>Gender</source>
+        <translation>Sexo</translation>
+    </message>
+    <message id="genderMale">
+        <source>Male</source>
+        <translation>Masculino</translation>
+    </message>
+    <message id="genderFemale">
+        <source>Female</source>
+        <translation>Feminino</translation>
+    </message>
+    <message id="genderOther">
+        <source>Other</source>
+        <translation>Outro</translation>
+    </message>
+    <message id="genderUnknown">
+        <source>Unknown</source>
+        <translation>Desconhecido</translation>
+    </message>
+    <message id="genderAmbiguous">
+        <source>Ambiguous</source>
+        <translation>Ambíguo</translation>
+    </message>
+    <message id="genderNotApplicable">
+        <source>Not applicable</source>
+        <translation>Não aplicável</translation>
+    </message>
+    <message id="service">
+        <source>Service (e.g., ICU, ER)</source>
+        <translation>Serviço (p. ex., UCI, URG)</translation>
+    </message>
+    <message id="unit">
+        <source>Unit</source>
+        <translation>Unidade</translation>
+    </message>
+    <message id="unitFromService">
+        <source>The service</source>
+        <translation>O serviço</translation>
+    </message>
+    <message id="bed">
+        <source>Bed</source>
+        <translation>Cama</translation>
+    </message>
+    <message id="scenario">
+        <source>Scenario</source>
+        <translation>Cenário</translation>
+    </message>
+    <message id="scenarioNone">
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Adicionar dispositivo</translation>
+    </message>
+    <message id="removeDevice">
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message id="deviceAdded">
+        <source>added on Save</source>
+        <translation>adicionado ao guardar</translation>
+    </message>
+    <message id="noDevices">
+        <source>No devices</source>
+        <translation>Sem dispositivos</translation>
+    </message>
+    <message id="duplicatePatient">
+        <source>Duplicate patient</source>
+        <translation>Duplicar doente</translation>
+    </message>
+    <message id="removePatient">
+        <source>Remove patient</source>
+        <translation>Remover doente</translation>
+    </message>
+    <message id="patientSettingsTitle">
+        <source>Patient Settings - %1</source>
+        <translation>Definições do doente - %1</translation>
+    </message>
+    <message id="patientIdEmpty">
+        <source>Enter a patient ID</source>
+        <translation>Introduza um ID de doente</translation>
+    </message>
+    <message id="patientIdTaken">
+        <source>Patient ID %1 is already used by another patient</source>
+        <translation>O ID de doente %1 já é usado por outro doente</translation>
+    </message>
+    <message id="birthDateInvalid">
+        <source>Enter the date as YYYY-MM-DD, or leave it empty to use the age</source>
+        <translation>Introduza a data como AAAA-MM-DD, ou deixe vazio para usar a idade</translation>
+    </message>
+    <message id="ageInvalid">
+        <source>Enter the age as a whole number from 0 to 150</source>
+        <translation>Introduza a idade como número inteiro de 0 a 150</translation>
+    </message>
+    <message id="nameNotSendable">
+        <source>Name can only use Latin-1 characters (ISO-8859-1), it could not be sent</source>
+        <translation>O nome só pode usar caracteres Latin-1 (ISO-8859-1), não poderia ser enviado</translation>
+    </message>
+    <message id="tls">
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+    <message id="tlsHint">
+        <source>Used with TCP + TLS. The server&apos;s certificate is always verified: to trust a self-signed test server, give its certificate as the CA file.</source>
+        <translation>Usado com TCP + TLS. O certificado do servidor é sempre verificado: para confiar num servidor de teste autoassinado, indique o seu certificado como ficheiro CA.</translation>
+    </message>
+    <message id="tlsCaFile">
+        <source>CA certificates (PEM file)</source>
+        <translation>Certificados CA (ficheiro PEM)</translation>
+    </message>
+    <message id="tlsSystemCertificates">
+        <source>The system&apos;s CA certificates</source>
+        <translation>Os certificados CA do sistema</translation>
+    </message>
+    <message id="tlsCertificateFile">
+        <source>Client certificate (PEM file)</source>
+        <translation>Certificado de cliente (ficheiro PEM)</translation>
+    </message>
+    <message id="tlsKeyFile">
+        <source>Private key of the client certificate (PEM file)</source>
+        <translation>Chave privada do certificado de cliente (ficheiro PEM)</translation>
+    </message>
+    <message id="tlsNone">
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message id="tlsServerName">
+        <source>Server name to verify</source>
+        <translation>Nome do servidor a verificar</translation>
+    </message>
+    <message id="tlsServerNameFromHost">
+        <source>The target IP or host name</source>
+        <translation>O IP ou nome de host de destino</translation>
+    </message>
+    <message id="keyPassphraseTitle">
+        <source>Private key passphrase</source>
+        <translation>Frase-passe da chave privada</translation>
+    </message>
+    <message id="keyPassphrasePrompt">
+        <source>Passphrase of the private key %1 (kept in memory until the program ends, never stored):</source>
+        <translation>Frase-passe da chave privada %1 (mantida em memória até o programa terminar, nunca guardada):</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,751 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ro" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="appTitle">
+        <source>Tessaly</source>
+        <translation>Tessaly</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Acasă</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Setări</translation>
+    </message>
+    <message id="log">
+        <source>Log</source>
+        <translation>Jurnal</translation>
+    </message>
+    <message id="about">
+        <source>About</source>
+        <translation>Despre</translation>
+    </message>
+    <message id="aboutDescription">
+        <source>Professional Multi-Device Patient Simulator for HL7 Message Testing. Simulates Monitor, Ventilator, Blood Gas, and Infusion Pump devices.</source>
+        <translation>Simulator profesional de pacienți cu mai multe dispozitive pentru testarea mesajelor HL7. Simulează monitoare, ventilatoare, analizoare de gaze sanguine și pompe de perfuzie.</translation>
+    </message>
+    <message id="minimumResolution">
+        <source>Please use landscape mode with minimum 1024x600 resolution</source>
+        <translation>Folosiți modul peisaj cu o rezoluție minimă de 1024x600</translation>
+    </message>
+    <message id="connectionSettings">
+        <source>Connection Settings</source>
+        <translation>Setări de conexiune</translation>
+    </message>
+    <message id="targetIp">
+        <source>Target IP</source>
+        <translation>IP țintă</translation>
+    </message>
+    <message id="port">
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message id="protocol">
+        <source>Protocol</source>
+        <translation>Protocol</translation>
+    </message>
+    <message id="waitForAck">
+        <source>Wait for ACK</source>
+        <translation>Așteaptă ACK</translation>
+    </message>
+    <message id="connected">
+        <source>Connected</source>
+        <translation>Conectat</translation>
+    </message>
+    <message id="disconnected">
+        <source>Disconnected</source>
+        <translation>Deconectat</translation>
+    </message>
+    <message id="patientsDevices">
+        <source>Patients &amp; Devices</source>
+        <translation>Pacienți și dispozitive</translation>
+    </message>
+    <message id="patient">
+        <source>Patient</source>
+        <translation>Pacient</translation>
+    </message>
+    <message id="devices">
+        <source>Devices</source>
+        <translation>Dispozitive</translation>
+    </message>
+    <message id="lastValues">
+        <source>Last Values</source>
+        <translation>Ultimele valori</translation>
+    </message>
+    <message id="status">
+        <source>Status</source>
+        <translation>Stare</translation>
+    </message>
+    <message id="running">
+        <source>RUNNING</source>
+        <translation>RULEAZĂ</translation>
+    </message>
+    <message id="stopped">
+        <source>STOPPED</source>
+        <translation>OPRIT</translation>
+    </message>
+    <message id="sent">
+        <source>Sent</source>
+        <translation>Trimise</translation>
+    </message>
+    <message id="ack">
+        <source>ACK</source>
+        <translation>ACK</translation>
+    </message>
+    <message id="failed">
+        <source>Failed</source>
+        <translation>Eșuate</translation>
+    </message>
+    <message id="startAll">
+        <source>START ALL</source>
+        <translation>PORNEȘTE TOT</translation>
+    </message>
+    <message id="pauseAll">
+        <source>PAUSE ALL</source>
+        <translation>ÎNTRERUPE TOT</translation>
+    </message>
+    <message id="stopAll">
+        <source>STOP ALL</source>
+        <translation>OPREȘTE TOT</translation>
+    </message>
+    <message id="resetAll">
+        <source>RESET ALL</source>
+        <translation>RESETEAZĂ TOT</translation>
+    </message>
+    <message id="clearLog">
+        <source>CLEAR LOG</source>
+        <translation>ȘTERGE JURNALUL</translation>
+    </message>
+    <message id="statistics">
+        <source>Statistics</source>
+        <translation>Statistici</translation>
+    </message>
+    <message id="totalSent">
+        <source>Total Sent</source>
+        <translation>Total trimise</translation>
+    </message>
+    <message id="ackReceived">
+        <source>ACK Received</source>
+        <translation>ACK primite</translation>
+    </message>
+    <message id="successRate">
+        <source>Success Rate</source>
+        <translation>Rată de succes</translation>
+    </message>
+    <message id="runningTime">
+        <source>Running Time</source>
+        <translation>Timp de rulare</translation>
+    </message>
+    <message id="activePatients">
+        <source>Active Patients</source>
+        <translation>Pacienți activi</translation>
+    </message>
+    <message id="activeDevices">
+        <source>Active Devices</source>
+        <translation>Dispozitive active</translation>
+    </message>
+    <message id="messagesPerSec">
+        <source>Messages/sec</source>
+        <translation>Mesaje/s</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Salvează</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Anulează</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Editează</translation>
+    </message>
+    <message id="interval">
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message id="seconds">
+        <source>seconds</source>
+        <translation>secunde</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Limbă</translation>
+    </message>
+    <message id="contactForPro">
+        <source>Contact us for the Pro version</source>
+        <translation>Contactați-ne pentru versiunea Pro</translation>
+    </message>
+    <message id="targetLocked">
+        <source>Stop the simulation to change the target</source>
+        <translation>Opriți simularea pentru a schimba ținta</translation>
+    </message>
+    <message id="delivery">
+        <source>Delivery</source>
+        <translation>Livrare</translation>
+    </message>
+    <message id="responseTimeout">
+        <source>Response timeout (s)</source>
+        <translation>Timp de așteptare răspuns (s)</translation>
+    </message>
+    <message id="resendCount">
+        <source>Resends</source>
+        <translation>Retrimiteri</translation>
+    </message>
+    <message id="messagesInFlight">
+        <source>Messages in flight</source>
+        <translation>Mesaje în tranzit</translation>
+    </message>
+    <message id="queueWhileDisconnected">
+        <source>Queue while disconnected</source>
+        <translation>Pune în coadă când e deconectat</translation>
+    </message>
+    <message id="encoding">
+        <source>Encoding</source>
+        <translation>Codificare</translation>
+    </message>
+    <message id="rejected">
+        <source>Rejected</source>
+        <translation>Respinse</translation>
+    </message>
+    <message id="unanswered">
+        <source>Unanswered</source>
+        <translation>Fără răspuns</translation>
+    </message>
+    <message id="timedOut">
+        <source>Timed out</source>
+        <translation>Expirate</translation>
+    </message>
+    <message id="unreadable">
+        <source>Unreadable</source>
+        <translation>Ilizibile</translation>
+    </message>
+    <message id="sendErrors">
+        <source>Send errors</source>
+        <translation>Erori de trimitere</translation>
+    </message>
+    <message id="dropped">
+        <source>Dropped</source>
+        <translation>Abandonate</translation>
+    </message>
+    <message id="skipped">
+        <source>Skipped</source>
+        <translation>Omise</translation>
+    </message>
+    <message id="unmatchedReplies">
+        <source>Unmatched replies</source>
+        <translation>Răspunsuri fără corespondent</translation>
+    </message>
+    <message id="lateReplies">
+        <source>Late replies</source>
+        <translation>Răspunsuri întârziate</translation>
+    </message>
+    <message id="deselectedRunning">
+        <source>Not selected: keeps sending until STOP ALL; left out of the next start</source>
+        <translation>Neselectat: trimiterea continuă până la OPREȘTE TOT; exclus de la următoarea pornire</translation>
+    </message>
+    <message id="vitalsTrend">
+        <source>Heart rate, SpO2 and blood pressure over the last 10 minutes</source>
+        <translation>Frecvența cardiacă, SpO2 și tensiunea arterială din ultimele 10 minute</translation>
+    </message>
+    <message id="notApplicable">
+        <source>n/a</source>
+        <translation>nu se aplică</translation>
+    </message>
+    <message id="noRepliesOverUdp">
+        <source>No replies over UDP</source>
+        <translation>Fără răspunsuri prin UDP</translation>
+    </message>
+    <message id="noRepliesAwaited">
+        <source>No replies awaited: Wait for ACK is off</source>
+        <translation>Nu se așteaptă răspunsuri: Așteaptă ACK este dezactivat</translation>
+    </message>
+    <message id="retryingInBackground">
+        <source>Retrying the connection every 5 s in the background. The run starts only with START ALL.</source>
+        <translation>Conexiunea este reîncercată în fundal la fiecare 5 s. Rularea pornește doar cu PORNEȘTE TOT.</translation>
+    </message>
+    <message id="skippedHint">
+        <source>Sends that fell due while disconnected: no message was built for them.</source>
+        <translation>Trimiteri programate cât timp conexiunea lipsea: nu s-a creat niciun mesaj pentru ele.</translation>
+    </message>
+    <message id="portNotANumber">
+        <source>Not a port number: %1 was stored</source>
+        <translation>Nu este un număr de port: s-a salvat %1</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>Dispozitiv</translation>
+    </message>
+    <message id="messageType">
+        <source>Message type</source>
+        <translation>Tip mesaj</translation>
+    </message>
+    <message id="controlId">
+        <source>Control ID</source>
+        <translation>ID de control</translation>
+    </message>
+    <message id="outcome">
+        <source>Outcome</source>
+        <translation>Rezultat</translation>
+    </message>
+    <message id="latencyMs">
+        <source>Latency (ms)</source>
+        <translation>Latență (ms)</translation>
+    </message>
+    <message id="size">
+        <source>Size</source>
+        <translation>Dimensiune</translation>
+    </message>
+    <message id="acknowledged">
+        <source>Acknowledged</source>
+        <translation>Confirmat</translation>
+    </message>
+    <message id="sendError">
+        <source>Send error</source>
+        <translation>Eroare de trimitere</translation>
+    </message>
+    <message id="notSent">
+        <source>Not sent</source>
+        <translation>Netrimis</translation>
+    </message>
+    <message id="noReplyAwaited">
+        <source>Sent, no reply awaited</source>
+        <translation>Trimis, fără răspuns așteptat</translation>
+    </message>
+    <message id="awaitingReply">
+        <source>Awaiting reply</source>
+        <translation>Așteaptă răspuns</translation>
+    </message>
+    <message id="allPatients">
+        <source>All patients</source>
+        <translation>Toți pacienții</translation>
+    </message>
+    <message id="allDevices">
+        <source>All devices</source>
+        <translation>Toate dispozitivele</translation>
+    </message>
+    <message id="allOutcomes">
+        <source>All outcomes</source>
+        <translation>Toate rezultatele</translation>
+    </message>
+    <message id="failures">
+        <source>Failures</source>
+        <translation>Eșecuri</translation>
+    </message>
+    <message id="unansweredOrTimedOut">
+        <source>Unanswered or timed out</source>
+        <translation>Fără răspuns sau expirat</translation>
+    </message>
+    <message id="findControlId">
+        <source>Find control ID</source>
+        <translation>Caută ID de control</translation>
+    </message>
+    <message id="controlIdNotFound">
+        <source>No message with control ID %1 in the log</source>
+        <translation>Niciun mesaj cu ID-ul de control %1 în jurnal</translation>
+    </message>
+    <message id="pauseScrolling">
+        <source>Pause scrolling</source>
+        <translation>Oprește derularea</translation>
+    </message>
+    <message id="followNew">
+        <source>Follow new messages</source>
+        <translation>Urmărește mesajele noi</translation>
+    </message>
+    <message id="export">
+        <source>Export</source>
+        <translation>Exportă</translation>
+    </message>
+    <message id="exportAllHl7">
+        <source>All shown, as HL7</source>
+        <translation>Toate cele afișate, ca HL7</translation>
+    </message>
+    <message id="exportAllJson">
+        <source>All shown, as JSON lines</source>
+        <translation>Toate cele afișate, ca linii JSON</translation>
+    </message>
+    <message id="exportSelectionHl7">
+        <source>Selection, as HL7</source>
+        <translation>Selecția, ca HL7</translation>
+    </message>
+    <message id="exportSelectionJson">
+        <source>Selection, as JSON lines</source>
+        <translation>Selecția, ca linii JSON</translation>
+    </message>
+    <message id="exported">
+        <source>Exported %1 messages to %2</source>
+        <translation>%1 mesaje exportate în %2</translation>
+    </message>
+    <message id="exportFailed">
+        <source>Export failed: %1</source>
+        <translation>Exportul a eșuat: %1</translation>
+    </message>
+    <message id="nothingToExport">
+        <source>No messages to export</source>
+        <translation>Niciun mesaj de exportat</translation>
+    </message>
+    <message id="messagesShown">
+        <source>%1 of %2 messages</source>
+        <translation>%1 din %2 mesaje</translation>
+    </message>
+    <message id="field">
+        <source>Field</source>
+        <translation>Câmp</translation>
+    </message>
+    <message id="fieldName">
+        <source>Name</source>
+        <translation>Nume</translation>
+    </message>
+    <message id="fieldValue">
+        <source>Value</source>
+        <translation>Valoare</translation>
+    </message>
+    <message id="message">
+        <source>Message</source>
+        <translation>Mesaj</translation>
+    </message>
+    <message id="reply">
+        <source>Reply</source>
+        <translation>Răspuns</translation>
+    </message>
+    <message id="noReply">
+        <source>No reply</source>
+        <translation>Niciun răspuns</translation>
+    </message>
+    <message id="selectMessage">
+        <source>Select a message to see its fields and its reply</source>
+        <translation>Selectați un mesaj pentru a vedea câmpurile și răspunsul</translation>
+    </message>
+    <message id="writtenTimes">
+        <source>Written %1 times</source>
+        <translation>Scris de %1 ori</translation>
+    </message>
+    <message id="logCapacity">
+        <source>Log entries kept</source>
+        <translation>Intrări de jurnal păstrate</translation>
+    </message>
+    <message id="messages">
+        <source>Messages</source>
+        <translation>Mesaje</translation>
+    </message>
+    <message id="messageProfile">
+        <source>Message profile</source>
+        <translation>Profilul mesajelor</translation>
+    </message>
+    <message id="scenarioFile">
+        <source>Scenario file</source>
+        <translation>Fișier de scenarii</translation>
+    </message>
+    <message id="builtInScenarios">
+        <source>The built-in scenarios</source>
+        <translation>Scenariile incluse</translation>
+    </message>
+    <message id="seed">
+        <source>Seed</source>
+        <translation>Sămânță</translation>
+    </message>
+    <message id="freshSeed">
+        <source>A fresh seed every run</source>
+        <translation>O sămânță nouă la fiecare rulare</translation>
+    </message>
+    <message id="receivingApplication">
+        <source>Receiving application</source>
+        <translation>Aplicația destinatară</translation>
+    </message>
+    <message id="receivingFacility">
+        <source>Receiving facility</source>
+        <translation>Unitatea destinatară</translation>
+    </message>
+    <message id="sendingApplication">
+        <source>Sending application (%1)</source>
+        <translation>Aplicația expeditoare (%1)</translation>
+    </message>
+    <message id="sendingFacility">
+        <source>Sending facility (%1)</source>
+        <translation>Unitatea expeditoare (%1)</translation>
+    </message>
+    <message id="languageName">
+        <source>English</source>
+        <translation>Română</translation>
+    </message>
+    <message id="appSubtitle">
+        <source>Patient Device Simulator</source>
+        <translation>Simulator de dispozitive pentru pacienți</translation>
+    </message>
+    <message id="version">
+        <source>Version %1</source>
+        <translation>Versiunea %1</translation>
+    </message>
+    <message id="minimumSize">
+        <source>Minimum: 1024x600</source>
+        <translation>Minim: 1024x600</translation>
+    </message>
+    <message id="connecting">
+        <source>Connecting...</source>
+        <translation>Se conectează...</translation>
+    </message>
+    <message id="connectionFailed">
+        <source>Connection failed: %1</source>
+        <translation>Conectarea a eșuat: %1</translation>
+    </message>
+    <message id="connectionLost">
+        <source>Connection lost, reconnecting...</source>
+        <translation>Conexiune pierdută, se reconectează...</translation>
+    </message>
+    <message id="deviceSettingsTitle">
+        <source>%1 Settings</source>
+        <translation>Setări: %1</translation>
+    </message>
+    <message id="intervalSeconds">
+        <source>Interval (seconds)</source>
+        <translation>Interval (secunde)</translation>
+    </message>
+    <message id="intervalRange">
+        <source>5-600 seconds</source>
+        <translation>5-600 de secunde</translation>
+    </message>
+    <message id="intervalRefused">
+        <source>Interval must be between 5-600 seconds</source>
+        <translation>Intervalul trebuie să fie între 5 și 600 de secunde</translation>
+    </message>
+    <message id="responseTimeoutRefused">
+        <source>Response timeout: enter a whole number of seconds from 0 to %1</source>
+        <translation>Timp de așteptare răspuns: introduceți un număr întreg de secunde de la 0 la %1</translation>
+    </message>
+    <message id="resendsRefused">
+        <source>Resends: enter a whole number of resends from 0 to %1</source>
+        <translation>Retrimiteri: introduceți un număr întreg de retrimiteri de la 0 la %1</translation>
+    </message>
+    <message id="inFlightRefused">
+        <source>Messages in flight: enter a whole number of messages from 0 to %1</source>
+        <translation>Mesaje în tranzit: introduceți un număr întreg de mesaje de la 0 la %1</translation>
+    </message>
+    <message id="logCapacityRefused">
+        <source>Log entries kept: enter a whole number of messages from %1 to %2</source>
+        <translation>Intrări de jurnal păstrate: introduceți un număr întreg de mesaje de la %1 la %2</translation>
+    </message>
+    <message id="seedRefused">
+        <source>Seed: enter a whole number from 0 to %1, or nothing for a fresh seed every run</source>
+        <translation>Sămânță: introduceți un număr întreg de la 0 la %1 sau nimic pentru o sămânță nouă la fiecare rulare</translation>
+    </message>
+    <message id="scenarioFileRefused">
+        <source>Scenario file %1</source>
+        <translation>Fișier de scenarii %1</translation>
+    </message>
+    <message id="deviceMonitor">
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message id="deviceVentilator">
+        <source>Ventilator</source>
+        <translation>Ventilator</translation>
+    </message>
+    <message id="deviceBloodGas">
+        <source>Blood Gas</source>
+        <translation>Gaze sanguine</translation>
+    </message>
+    <message id="deviceInfusionPump">
+        <source>Infusion Pump</source>
+        <translation>Pompă de perfuzie</translation>
+    </message>
+    <message id="ageYears">
+        <source>%1y</source>
+        <translation>%1 ani</translation>
+    </message>
+    <message id="jsonLinesFilter">
+        <source>JSON lines (*.jsonl)</source>
+        <translation>Linii JSON (*.jsonl)</translation>
+    </message>
+    <message id="addPatient">
+        <source>Add patient</source>
+        <translation>Adaugă pacient</translation>
+    </message>
+    <message id="importPatients">
+        <source>Import patients</source>
+        <translation>Importă pacienți</translation>
+    </message>
+    <message id="exportPatients">
+        <source>Export patients</source>
+        <translation>Exportă pacienții</translation>
+    </message>
+    <message id="patientsImported">
+        <source>Imported the patients of %1</source>
+        <translation>Pacienții au fost importați din %1</translation>
+    </message>
+    <message id="patientsExported">
+        <source>Exported the patients to %1</source>
+        <translation>Pacienții au fost exportați în %1</translation>
+    </message>
+    <message id="patientId">
+        <source>Patient ID</source>
+        <translation>ID pacient</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Nume</translation>
+    </message>
+    <message id="birthDate">
+        <source>Date of birth</source>
+        <translation>Data nașterii</translation>
+    </message>
+    <message id="birthDateFromAge">
+        <source>YYYY-MM-DD, or empty to use the age</source>
+        <translation>AAAA-LL-ZZ, sau gol pentru a folosi vârsta</translation>
+    </message>
+    <message id="age">
+        <source>Age</source>
+        <translation>Vârstă</translation>
+    </message>
+    <message id="gender">
+        <source>Gender</source>
+        <translation>Sex</translation>
+    </message>
+    <message id="genderMale">
+        <source>Male</source>
+        <translation>Masculin</translation>
+    </message>
+    <message id="genderFemale">
+        <source>Female</source>
+        <translation>Feminin</translation>
+    </message>
+    <message id="genderOther">
+        <source>Other</source>
+        <translation>Altul</translation>
+    </message>
+    <message id="genderUnknown">
+        <source>Unknown</source>
+        <translation>Necunoscut</translation>
+    </message>
+    <message id="genderAmbiguous">
+        <source>Ambiguous</source>
+        <translation>Ambiguu</translation>
+    </message>
+    <message id="genderNotApplicable">
+        <source>Not applicable</source>
+        <translation>Nu se aplică</translation>
+    </message>
+    <message id="service">
+        <source>Service (e.g., ICU, ER)</source>
+        <translation>Secție (de ex. ATI, UPU)</translation>
+    </message>
+    <message id="unit">
+        <source>Unit</source>
+        <translation>Unitate</translation>
+    </message>
+    <message id="unitFromService">
+        <source>The service</source>
+        <translation>Secția</translation>
+    </message>
+    <message id="bed">
+        <source>Bed</source>
+        <translation>Pat</translation>
+    </message>
+    <message id="scenario">
+        <source>Scenario</source>
+        <translation>Scenariu</translation>
+    </message>
+    <message id="scenarioNone">
+        <source>None</source>
+        <translation>Niciunul</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Adaugă dispozitiv</translation>
+    </message>
+    <message id="removeDevice">
+        <source>Remove</source>
+        <translation>Elimină</translation>
+    </message>
+    <message id="deviceAdded">
+        <source>added on Save</source>
+        <translation>se adaugă la salvare</translation>
+    </message>
+    <message id="noDevices">
+        <source>No devices</source>
+        <translation>Niciun dispozitiv</translation>
+    </message>
+    <message id="duplicatePatient">
+        <source>Duplicate patient</source>
+        <translation>Duplică pacientul</translation>
+    </message>
+    <message id="removePatient">
+        <source>Remove patient</source>
+        <translation>Elimină pacientul</translation>
+    </message>
+    <message id="patientSettingsTitle">
+        <source>Patient Settings - %1</source>
+        <translation>Setări pacient - %1</translation>
+    </message>
+    <message id="patientIdEmpty">
+        <source>Enter a patient ID</source>
+        <translation>Introduceți un ID de pacient</translation>
+    </message>
+    <message id="patientIdTaken">
+        <source>Patient ID %1 is already used by another patient</source>
+        <translation>ID-ul de pacient %1 este deja folosit de alt pacient</translation>
+    </message>
+    <message id="birthDateInvalid">
+        <source>Enter the date as YYYY-MM-DD, or leave it empty to use the age</source>
+        <translation>Introduceți data ca AAAA-LL-ZZ, sau lăsați gol pentru a folosi vârsta</translation>
+    </message>
+    <message id="ageInvalid">
+        <source>Enter the age as a whole number from 0 to 150</source>
+        <translation>Introduceți vârsta ca număr întreg de la 0 la 150</translation>
+    </message>
+    <message id="nameNotSendable">
+        <source>Name can only use Latin-1 characters (ISO-8859-1), it could not be sent</source>
+        <translation>Numele poate folosi doar caractere Latin-1 (ISO-8859-1), nu ar putea fi trimis</translation>
+    </message>
+    <message id="tls">
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+    <message id="tlsHint">
+        <source>Used with TCP + TLS. The server&apos;s certificate is always verified: to trust a self-signed test server, give its certificate as the CA file.</source>
+        <translation>Folosit cu TCP + TLS. Certificatul serverului este verificat întotdeauna: pentru a avea încredere într-un server de test autosemnat, indicați certificatul său ca fișier CA.</translation>
+    </message>
+    <message id="tlsCaFile">
+        <source>CA certificates (PEM file)</source>
+        <translation>Certificate CA (fișier PEM)</translation>
+    </message>
+    <message id="tlsSystemCertificates">
+        <source>The system&apos;s CA certificates</source>
+        <translation>Certificatele CA ale sistemului</translation>
+    </message>
+    <message id="tlsCertificateFile">
+        <source>Client certificate (PEM file)</source>
+        <translation>Certificat client (fișier PEM)</translation>
+    </message>
+    <message id="tlsKeyFile">
+        <source>Private key of the client certificate (PEM file)</source>
+        <translation>Cheia privată a certificatului client (fișier PEM)</translation>
+    </message>
+    <message id="tlsNone">
+        <source>None</source>
+        <translation>Niciunul</translation>
+    </message>
+    <message id="tlsServerName">
+        <source>Server name to verify</source>
+        <translation>Numele serverului de verificat</translation>
+    </message>
+    <message id="tlsServerNameFromHost">
+        <source>The target IP or host name</source>
+        <translation>IP-ul sau numele gazdei țintă</translation>
+    </message>
+    <message id="keyPassphraseTitle">
+        <source>Private key passphrase</source>
+        <translation>Fraza de acces a cheii private</translation>
+    </message>
+    <message id="keyPassphrasePrompt">
+        <source>Passphrase of the private key %1 (kept in memory until the program ends, never stored):</source>
+        <translation>Fraza de acces a cheii private %1 (păstrată în memorie până la închiderea programului, niciodată salvată):</translation>
+    </message>
+</context>
+</TS>

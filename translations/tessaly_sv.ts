@@ -1,0 +1,751 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="appTitle">
+        <source>Tessaly</source>
+        <translation>Tessaly</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Hem</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message id="log">
+        <source>Log</source>
+        <translation>Logg</translation>
+    </message>
+    <message id="about">
+        <source>About</source>
+        <translation>Om</translation>
+    </message>
+    <message id="aboutDescription">
+        <source>Professional Multi-Device Patient Simulator for HL7 Message Testing. Simulates Monitor, Ventilator, Blood Gas, and Infusion Pump devices.</source>
+        <translation>Professionell patientsimulator för flera enheter för testning av HL7-meddelanden. Simulerar monitor, ventilator, blodgasanalysator och infusionspump.</translation>
+    </message>
+    <message id="minimumResolution">
+        <source>Please use landscape mode with minimum 1024x600 resolution</source>
+        <translation>Använd liggande läge med en upplösning på minst 1024x600</translation>
+    </message>
+    <message id="connectionSettings">
+        <source>Connection Settings</source>
+        <translation>Anslutningsinställningar</translation>
+    </message>
+    <message id="targetIp">
+        <source>Target IP</source>
+        <translation>Mål-IP</translation>
+    </message>
+    <message id="port">
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message id="protocol">
+        <source>Protocol</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message id="waitForAck">
+        <source>Wait for ACK</source>
+        <translation>Vänta på ACK</translation>
+    </message>
+    <message id="connected">
+        <source>Connected</source>
+        <translation>Ansluten</translation>
+    </message>
+    <message id="disconnected">
+        <source>Disconnected</source>
+        <translation>Frånkopplad</translation>
+    </message>
+    <message id="patientsDevices">
+        <source>Patients &amp; Devices</source>
+        <translation>Patienter och enheter</translation>
+    </message>
+    <message id="patient">
+        <source>Patient</source>
+        <translation>Patient</translation>
+    </message>
+    <message id="devices">
+        <source>Devices</source>
+        <translation>Enheter</translation>
+    </message>
+    <message id="lastValues">
+        <source>Last Values</source>
+        <translation>Senaste värden</translation>
+    </message>
+    <message id="status">
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="running">
+        <source>RUNNING</source>
+        <translation>KÖRS</translation>
+    </message>
+    <message id="stopped">
+        <source>STOPPED</source>
+        <translation>STOPPAD</translation>
+    </message>
+    <message id="sent">
+        <source>Sent</source>
+        <translation>Skickade</translation>
+    </message>
+    <message id="ack">
+        <source>ACK</source>
+        <translation>ACK</translation>
+    </message>
+    <message id="failed">
+        <source>Failed</source>
+        <translation>Misslyckade</translation>
+    </message>
+    <message id="startAll">
+        <source>START ALL</source>
+        <translation>STARTA ALLA</translation>
+    </message>
+    <message id="pauseAll">
+        <source>PAUSE ALL</source>
+        <translation>PAUSA ALLA</translation>
+    </message>
+    <message id="stopAll">
+        <source>STOP ALL</source>
+        <translation>STOPPA ALLA</translation>
+    </message>
+    <message id="resetAll">
+        <source>RESET ALL</source>
+        <translation>ÅTERSTÄLL ALLA</translation>
+    </message>
+    <message id="clearLog">
+        <source>CLEAR LOG</source>
+        <translation>RENSA LOGG</translation>
+    </message>
+    <message id="statistics">
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message id="totalSent">
+        <source>Total Sent</source>
+        <translation>Totalt skickade</translation>
+    </message>
+    <message id="ackReceived">
+        <source>ACK Received</source>
+        <translation>ACK mottagna</translation>
+    </message>
+    <message id="successRate">
+        <source>Success Rate</source>
+        <translation>Andel lyckade</translation>
+    </message>
+    <message id="runningTime">
+        <source>Running Time</source>
+        <translation>Körtid</translation>
+    </message>
+    <message id="activePatients">
+        <source>Active Patients</source>
+        <translation>Aktiva patienter</translation>
+    </message>
+    <message id="activeDevices">
+        <source>Active Devices</source>
+        <translation>Aktiva enheter</translation>
+    </message>
+    <message id="messagesPerSec">
+        <source>Messages/sec</source>
+        <translation>Meddelanden/s</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Redigera</translation>
+    </message>
+    <message id="interval">
+        <source>Interval</source>
+        <translation>Intervall</translation>
+    </message>
+    <message id="seconds">
+        <source>seconds</source>
+        <translation>sekunder</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message id="contactForPro">
+        <source>Contact us for the Pro version</source>
+        <translation>Kontakta oss för Pro-versionen</translation>
+    </message>
+    <message id="targetLocked">
+        <source>Stop the simulation to change the target</source>
+        <translation>Stoppa simuleringen för att ändra målet</translation>
+    </message>
+    <message id="delivery">
+        <source>Delivery</source>
+        <translation>Leverans</translation>
+    </message>
+    <message id="responseTimeout">
+        <source>Response timeout (s)</source>
+        <translation>Svarstimeout (s)</translation>
+    </message>
+    <message id="resendCount">
+        <source>Resends</source>
+        <translation>Omsändningar</translation>
+    </message>
+    <message id="messagesInFlight">
+        <source>Messages in flight</source>
+        <translation>Meddelanden i transit</translation>
+    </message>
+    <message id="queueWhileDisconnected">
+        <source>Queue while disconnected</source>
+        <translation>Köa vid frånkoppling</translation>
+    </message>
+    <message id="encoding">
+        <source>Encoding</source>
+        <translation>Teckenkodning</translation>
+    </message>
+    <message id="rejected">
+        <source>Rejected</source>
+        <translation>Avvisade</translation>
+    </message>
+    <message id="unanswered">
+        <source>Unanswered</source>
+        <translation>Obesvarade</translation>
+    </message>
+    <message id="timedOut">
+        <source>Timed out</source>
+        <translation>Tidsgräns nådd</translation>
+    </message>
+    <message id="unreadable">
+        <source>Unreadable</source>
+        <translation>Oläsbara</translation>
+    </message>
+    <message id="sendErrors">
+        <source>Send errors</source>
+        <translation>Sändningsfel</translation>
+    </message>
+    <message id="dropped">
+        <source>Dropped</source>
+        <translation>Kastade</translation>
+    </message>
+    <message id="skipped">
+        <source>Skipped</source>
+        <translation>Överhoppade</translation>
+    </message>
+    <message id="unmatchedReplies">
+        <source>Unmatched replies</source>
+        <translation>Omatchade svar</translation>
+    </message>
+    <message id="lateReplies">
+        <source>Late replies</source>
+        <translation>Sena svar</translation>
+    </message>
+    <message id="deselectedRunning">
+        <source>Not selected: keeps sending until STOP ALL; left out of the next start</source>
+        <translation>Inte vald: sändningen fortsätter tills STOPPA ALLA; utesluts vid nästa start</translation>
+    </message>
+    <message id="vitalsTrend">
+        <source>Heart rate, SpO2 and blood pressure over the last 10 minutes</source>
+        <translation>Hjärtfrekvens, SpO2 och blodtryck de senaste 10 minuterna</translation>
+    </message>
+    <message id="notApplicable">
+        <source>n/a</source>
+        <translation>e.t.</translation>
+    </message>
+    <message id="noRepliesOverUdp">
+        <source>No replies over UDP</source>
+        <translation>Inga svar över UDP</translation>
+    </message>
+    <message id="noRepliesAwaited">
+        <source>No replies awaited: Wait for ACK is off</source>
+        <translation>Inga svar väntas: Vänta på ACK är av</translation>
+    </message>
+    <message id="retryingInBackground">
+        <source>Retrying the connection every 5 s in the background. The run starts only with START ALL.</source>
+        <translation>Anslutningen provas igen var 5:e sekund i bakgrunden. Körningen startar bara med STARTA ALLA.</translation>
+    </message>
+    <message id="skippedHint">
+        <source>Sends that fell due while disconnected: no message was built for them.</source>
+        <translation>Sändningar som skulle ske utan anslutning: inget meddelande skapades för dem.</translation>
+    </message>
+    <message id="portNotANumber">
+        <source>Not a port number: %1 was stored</source>
+        <translation>Inte ett portnummer: %1 sparades</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>Enhet</translation>
+    </message>
+    <message id="messageType">
+        <source>Message type</source>
+        <translation>Meddelandetyp</translation>
+    </message>
+    <message id="controlId">
+        <source>Control ID</source>
+        <translation>Kontroll-ID</translation>
+    </message>
+    <message id="outcome">
+        <source>Outcome</source>
+        <translation>Utfall</translation>
+    </message>
+    <message id="latencyMs">
+        <source>Latency (ms)</source>
+        <translation>Latens (ms)</translation>
+    </message>
+    <message id="size">
+        <source>Size</source>
+        <translation>Storlek</translation>
+    </message>
+    <message id="acknowledged">
+        <source>Acknowledged</source>
+        <translation>Kvitterat</translation>
+    </message>
+    <message id="sendError">
+        <source>Send error</source>
+        <translation>Sändfel</translation>
+    </message>
+    <message id="notSent">
+        <source>Not sent</source>
+        <translation>Inte skickat</translation>
+    </message>
+    <message id="noReplyAwaited">
+        <source>Sent, no reply awaited</source>
+        <translation>Skickat, inget svar väntas</translation>
+    </message>
+    <message id="awaitingReply">
+        <source>Awaiting reply</source>
+        <translation>Väntar på svar</translation>
+    </message>
+    <message id="allPatients">
+        <source>All patients</source>
+        <translation>Alla patienter</translation>
+    </message>
+    <message id="allDevices">
+        <source>All devices</source>
+        <translation>Alla enheter</translation>
+    </message>
+    <message id="allOutcomes">
+        <source>All outcomes</source>
+        <translation>Alla utfall</translation>
+    </message>
+    <message id="failures">
+        <source>Failures</source>
+        <translation>Misslyckanden</translation>
+    </message>
+    <message id="unansweredOrTimedOut">
+        <source>Unanswered or timed out</source>
+        <translation>Obesvarat eller tidsgräns</translation>
+    </message>
+    <message id="findControlId">
+        <source>Find control ID</source>
+        <translation>Sök kontroll-ID</translation>
+    </message>
+    <message id="controlIdNotFound">
+        <source>No message with control ID %1 in the log</source>
+        <translation>Inget meddelande med kontroll-ID %1 i loggen</translation>
+    </message>
+    <message id="pauseScrolling">
+        <source>Pause scrolling</source>
+        <translation>Pausa rullning</translation>
+    </message>
+    <message id="followNew">
+        <source>Follow new messages</source>
+        <translation>Följ nya meddelanden</translation>
+    </message>
+    <message id="export">
+        <source>Export</source>
+        <translation>Exportera</translation>
+    </message>
+    <message id="exportAllHl7">
+        <source>All shown, as HL7</source>
+        <translation>Alla visade, som HL7</translation>
+    </message>
+    <message id="exportAllJson">
+        <source>All shown, as JSON lines</source>
+        <translation>Alla visade, som JSON-rader</translation>
+    </message>
+    <message id="exportSelectionHl7">
+        <source>Selection, as HL7</source>
+        <translation>Markering, som HL7</translation>
+    </message>
+    <message id="exportSelectionJson">
+        <source>Selection, as JSON lines</source>
+        <translation>Markering, som JSON-rader</translation>
+    </message>
+    <message id="exported">
+        <source>Exported %1 messages to %2</source>
+        <translation>%1 meddelanden exporterade till %2</translation>
+    </message>
+    <message id="exportFailed">
+        <source>Export failed: %1</source>
+        <translation>Exporten misslyckades: %1</translation>
+    </message>
+    <message id="nothingToExport">
+        <source>No messages to export</source>
+        <translation>Inga meddelanden att exportera</translation>
+    </message>
+    <message id="messagesShown">
+        <source>%1 of %2 messages</source>
+        <translation>%1 av %2 meddelanden</translation>
+    </message>
+    <message id="field">
+        <source>Field</source>
+        <translation>Fält</translation>
+    </message>
+    <message id="fieldName">
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message id="fieldValue">
+        <source>Value</source>
+        <translation>Värde</translation>
+    </message>
+    <message id="message">
+        <source>Message</source>
+        <translation>Meddelande</translation>
+    </message>
+    <message id="reply">
+        <source>Reply</source>
+        <translation>Svar</translation>
+    </message>
+    <message id="noReply">
+        <source>No reply</source>
+        <translation>Inget svar</translation>
+    </message>
+    <message id="selectMessage">
+        <source>Select a message to see its fields and its reply</source>
+        <translation>Välj ett meddelande för att se dess fält och svar</translation>
+    </message>
+    <message id="writtenTimes">
+        <source>Written %1 times</source>
+        <translation>Skrivet %1 gånger</translation>
+    </message>
+    <message id="logCapacity">
+        <source>Log entries kept</source>
+        <translation>Sparade loggposter</translation>
+    </message>
+    <message id="messages">
+        <source>Messages</source>
+        <translation>Meddelanden</translation>
+    </message>
+    <message id="messageProfile">
+        <source>Message profile</source>
+        <translation>Meddelandeprofil</translation>
+    </message>
+    <message id="scenarioFile">
+        <source>Scenario file</source>
+        <translation>Scenariofil</translation>
+    </message>
+    <message id="builtInScenarios">
+        <source>The built-in scenarios</source>
+        <translation>De medföljande scenarierna</translation>
+    </message>
+    <message id="seed">
+        <source>Seed</source>
+        <translation>Frö</translation>
+    </message>
+    <message id="freshSeed">
+        <source>A fresh seed every run</source>
+        <translation>Ett nytt frö vid varje körning</translation>
+    </message>
+    <message id="receivingApplication">
+        <source>Receiving application</source>
+        <translation>Mottagande applikation</translation>
+    </message>
+    <message id="receivingFacility">
+        <source>Receiving facility</source>
+        <translation>Mottagande enhet</translation>
+    </message>
+    <message id="sendingApplication">
+        <source>Sending application (%1)</source>
+        <translation>Sändande applikation (%1)</translation>
+    </message>
+    <message id="sendingFacility">
+        <source>Sending facility (%1)</source>
+        <translation>Sändande enhet (%1)</translation>
+    </message>
+    <message id="languageName">
+        <source>English</source>
+        <translation>Svenska</translation>
+    </message>
+    <message id="appSubtitle">
+        <source>Patient Device Simulator</source>
+        <translation>Simulator för patientutrustning</translation>
+    </message>
+    <message id="version">
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message id="minimumSize">
+        <source>Minimum: 1024x600</source>
+        <translation>Minst: 1024x600</translation>
+    </message>
+    <message id="connecting">
+        <source>Connecting...</source>
+        <translation>Ansluter...</translation>
+    </message>
+    <message id="connectionFailed">
+        <source>Connection failed: %1</source>
+        <translation>Anslutningen misslyckades: %1</translation>
+    </message>
+    <message id="connectionLost">
+        <source>Connection lost, reconnecting...</source>
+        <translation>Anslutningen bröts, återansluter...</translation>
+    </message>
+    <message id="deviceSettingsTitle">
+        <source>%1 Settings</source>
+        <translation>Inställningar: %1</translation>
+    </message>
+    <message id="intervalSeconds">
+        <source>Interval (seconds)</source>
+        <translation>Intervall (sekunder)</translation>
+    </message>
+    <message id="intervalRange">
+        <source>5-600 seconds</source>
+        <translation>5-600 sekunder</translation>
+    </message>
+    <message id="intervalRefused">
+        <source>Interval must be between 5-600 seconds</source>
+        <translation>Intervallet måste vara mellan 5 och 600 sekunder</translation>
+    </message>
+    <message id="responseTimeoutRefused">
+        <source>Response timeout: enter a whole number of seconds from 0 to %1</source>
+        <translation>Svarstimeout: ange ett heltal sekunder från 0 till %1</translation>
+    </message>
+    <message id="resendsRefused">
+        <source>Resends: enter a whole number of resends from 0 to %1</source>
+        <translation>Omsändningar: ange ett heltal från 0 till %1</translation>
+    </message>
+    <message id="inFlightRefused">
+        <source>Messages in flight: enter a whole number of messages from 0 to %1</source>
+        <translation>Meddelanden i transit: ange ett heltal meddelanden från 0 till %1</translation>
+    </message>
+    <message id="logCapacityRefused">
+        <source>Log entries kept: enter a whole number of messages from %1 to %2</source>
+        <translation>Sparade loggposter: ange ett heltal meddelanden från %1 till %2</translation>
+    </message>
+    <message id="seedRefused">
+        <source>Seed: enter a whole number from 0 to %1, or nothing for a fresh seed every run</source>
+        <translation>Frö: ange ett heltal från 0 till %1, eller inget för ett nytt frö vid varje körning</translation>
+    </message>
+    <message id="scenarioFileRefused">
+        <source>Scenario file %1</source>
+        <translation>Scenariofil %1</translation>
+    </message>
+    <message id="deviceMonitor">
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message id="deviceVentilator">
+        <source>Ventilator</source>
+        <translation>Ventilator</translation>
+    </message>
+    <message id="deviceBloodGas">
+        <source>Blood Gas</source>
+        <translation>Blodgas</translation>
+    </message>
+    <message id="deviceInfusionPump">
+        <source>Infusion Pump</source>
+        <translation>Infusionspump</translation>
+    </message>
+    <message id="ageYears">
+        <source>%1y</source>
+        <translation>%1 år</translation>
+    </message>
+    <message id="jsonLinesFilter">
+        <source>JSON lines (*.jsonl)</source>
+        <translation>JSON-rader (*.jsonl)</translation>
+    </message>
+    <message id="addPatient">
+        <source>Add patient</source>
+        <translation>Lägg till patient</translation>
+    </message>
+    <message id="importPatients">
+        <source>Import patients</source>
+        <translation>Importera patienter</translation>
+    </message>
+    <message id="exportPatients">
+        <source>Export patients</source>
+        <translation>Exportera patienter</translation>
+    </message>
+    <message id="patientsImported">
+        <source>Imported the patients of %1</source>
+        <translation>Patienterna importerades från %1</translation>
+    </message>
+    <message id="patientsExported">
+        <source>Exported the patients to %1</source>
+        <translation>Patienterna exporterades till %1</translation>
+    </message>
+    <message id="patientId">
+        <source>Patient ID</source>
+        <translation>Patient-ID</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message id="birthDate">
+        <source>Date of birth</source>
+        <translation>Födelsedatum</translation>
+    </message>
+    <message id="birthDateFromAge">
+        <source>YYYY-MM-DD, or empty to use the age</source>
+        <translation>ÅÅÅÅ-MM-DD, eller tomt för att använda åldern</translation>
+    </message>
+    <message id="age">
+        <source>Age</source>
+        <translation>Ålder</translation>
+    </message>
+    <message id="gender">
+        <source>Gender</source>
+        <translation>Kön</translation>
+    </message>
+    <message id="genderMale">
+        <source>Male</source>
+        <translation>Man</translation>
+    </message>
+    <message id="genderFemale">
+        <source>Female</source>
+        <translation>Kvinna</translation>
+    </message>
+    <message id="genderOther">
+        <source>Other</source>
+        <translation>Annat</translation>
+    </message>
+    <message id="genderUnknown">
+        <source>Unknown</source>
+        <translation>Okänt</translation>
+    </message>
+    <message id="genderAmbiguous">
+        <source>Ambiguous</source>
+        <translation>Tvetydigt</translation>
+    </message>
+    <message id="genderNotApplicable">
+        <source>Not applicable</source>
+        <translation>Ej tillämpligt</translation>
+    </message>
+    <message id="service">
+        <source>Service (e.g., ICU, ER)</source>
+        <translation>Avdelning (t.ex. IVA, AKUT)</translation>
+    </message>
+    <message id="unit">
+        <source>Unit</source>
+        <translation>Enhet</translation>
+    </message>
+    <message id="unitFromService">
+        <source>The service</source>
+        <translation>Avdelningen</translation>
+    </message>
+    <message id="bed">
+        <source>Bed</source>
+        <translation>Säng</translation>
+    </message>
+    <message id="scenario">
+        <source>Scenario</source>
+        <translation>Scenario</translation>
+    </message>
+    <message id="scenarioNone">
+        <source>None</source>
+        <translation>Inget</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Lägg till enhet</translation>
+    </message>
+    <message id="removeDevice">
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message id="deviceAdded">
+        <source>added on Save</source>
+        <translation>läggs till när du sparar</translation>
+    </message>
+    <message id="noDevices">
+        <source>No devices</source>
+        <translation>Inga enheter</translation>
+    </message>
+    <message id="duplicatePatient">
+        <source>Duplicate patient</source>
+        <translation>Duplicera patient</translation>
+    </message>
+    <message id="removePatient">
+        <source>Remove patient</source>
+        <translation>Ta bort patient</translation>
+    </message>
+    <message id="patientSettingsTitle">
+        <source>Patient Settings - %1</source>
+        <translation>Patientinställningar - %1</translation>
+    </message>
+    <message id="patientIdEmpty">
+        <source>Enter a patient ID</source>
+        <translation>Ange ett patient-ID</translation>
+    </message>
+    <message id="patientIdTaken">
+        <source>Patient ID %1 is already used by another patient</source>
+        <translation>Patient-ID %1 används redan av en annan patient</translation>
+    </message>
+    <message id="birthDateInvalid">
+        <source>Enter the date as YYYY-MM-DD, or leave it empty to use the age</source>
+        <translation>Ange datumet som ÅÅÅÅ-MM-DD, eller lämna tomt för att använda åldern</translation>
+    </message>
+    <message id="ageInvalid">
+        <source>Enter the age as a whole number from 0 to 150</source>
+        <translation>Ange åldern som ett heltal från 0 till 150</translation>
+    </message>
+    <message id="nameNotSendable">
+        <source>Name can only use Latin-1 characters (ISO-8859-1), it could not be sent</source>
+        <translation>Namnet kan bara innehålla Latin-1-tecken (ISO-8859-1), det skulle inte kunna skickas</translation>
+    </message>
+    <message id="tls">
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+    <message id="tlsHint">
+        <source>Used with TCP + TLS. The server&apos;s certificate is always verified: to trust a self-signed test server, give its certificate as the CA file.</source>
+        <translation>Används med TCP + TLS. Serverns certifikat verifieras alltid: för att lita på en självsignerad testserver, ange dess certifikat som CA-fil.</translation>
+    </message>
+    <message id="tlsCaFile">
+        <source>CA certificates (PEM file)</source>
+        <translation>CA-certifikat (PEM-fil)</translation>
+    </message>
+    <message id="tlsSystemCertificates">
+        <source>The system&apos;s CA certificates</source>
+        <translation>Systemets CA-certifikat</translation>
+    </message>
+    <message id="tlsCertificateFile">
+        <source>Client certificate (PEM file)</source>
+        <translation>Klientcertifikat (PEM-fil)</translation>
+    </message>
+    <message id="tlsKeyFile">
+        <source>Private key of the client certificate (PEM file)</source>
+        <translation>Klientcertifikatets privata nyckel (PEM-fil)</translation>
+    </message>
+    <message id="tlsNone">
+        <source>None</source>
+        <translation>Inget</translation>
+    </message>
+    <message id="tlsServerName">
+        <source>Server name to verify</source>
+        <translation>Servernamn att verifiera</translation>
+    </message>
+    <message id="tlsServerNameFromHost">
+        <source>The target IP or host name</source>
+        <translation>Målets IP eller värdnamn</translation>
+    </message>
+    <message id="keyPassphraseTitle">
+        <source>Private key passphrase</source>
+        <translation>Lösenfras för privat nyckel</translation>
+    </message>
+    <message id="keyPassphrasePrompt">
+        <source>Passphrase of the private key %1 (kept in memory until the program ends, never stored):</source>
+        <translation>Lösenfras för den privata nyckeln %1 (hålls i minnet tills programmet avslutas, sparas aldrig):</translation>
+    </message>
+</context>
+</TS>

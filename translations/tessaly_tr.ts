@@ -1,0 +1,751 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="appTitle">
+        <source>Tessaly</source>
+        <translation>Tessaly</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Ana Sayfa</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message id="log">
+        <source>Log</source>
+        <translation>Günlük</translation>
+    </message>
+    <message id="about">
+        <source>About</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message id="aboutDescription">
+        <source>Professional Multi-Device Patient Simulator for HL7 Message Testing. Simulates Monitor, Ventilator, Blood Gas, and Infusion Pump devices.</source>
+        <translation>HL7 Mesaj Testi için Profesyonel Çoklu Cihaz Hasta Simülatörü. Monitör, Ventilatör, Kan Gazı ve İnfüzyon Pompası cihazlarını simüle eder.</translation>
+    </message>
+    <message id="minimumResolution">
+        <source>Please use landscape mode with minimum 1024x600 resolution</source>
+        <translation>Lütfen en az 1024x600 çözünürlükte yatay modu kullanın</translation>
+    </message>
+    <message id="connectionSettings">
+        <source>Connection Settings</source>
+        <translation>Bağlantı Ayarları</translation>
+    </message>
+    <message id="targetIp">
+        <source>Target IP</source>
+        <translation>Hedef IP</translation>
+    </message>
+    <message id="port">
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message id="protocol">
+        <source>Protocol</source>
+        <translation>Protokol</translation>
+    </message>
+    <message id="waitForAck">
+        <source>Wait for ACK</source>
+        <translation>ACK Bekle</translation>
+    </message>
+    <message id="connected">
+        <source>Connected</source>
+        <translation>Bağlandı</translation>
+    </message>
+    <message id="disconnected">
+        <source>Disconnected</source>
+        <translation>Bağlantı Kesildi</translation>
+    </message>
+    <message id="patientsDevices">
+        <source>Patients &amp; Devices</source>
+        <translation>Hastalar ve Cihazlar</translation>
+    </message>
+    <message id="patient">
+        <source>Patient</source>
+        <translation>Hasta</translation>
+    </message>
+    <message id="devices">
+        <source>Devices</source>
+        <translation>Cihazlar</translation>
+    </message>
+    <message id="lastValues">
+        <source>Last Values</source>
+        <translation>Son Değerler</translation>
+    </message>
+    <message id="status">
+        <source>Status</source>
+        <translation>Durum</translation>
+    </message>
+    <message id="running">
+        <source>RUNNING</source>
+        <translation>ÇALIŞIYOR</translation>
+    </message>
+    <message id="stopped">
+        <source>STOPPED</source>
+        <translation>DURDURULDU</translation>
+    </message>
+    <message id="sent">
+        <source>Sent</source>
+        <translation>Gönderilen</translation>
+    </message>
+    <message id="ack">
+        <source>ACK</source>
+        <translation>ACK</translation>
+    </message>
+    <message id="failed">
+        <source>Failed</source>
+        <translation>Başarısız</translation>
+    </message>
+    <message id="startAll">
+        <source>START ALL</source>
+        <translation>TÜMÜNÜ BAŞLAT</translation>
+    </message>
+    <message id="pauseAll">
+        <source>PAUSE ALL</source>
+        <translation>TÜMÜNÜ DURAKLAT</translation>
+    </message>
+    <message id="stopAll">
+        <source>STOP ALL</source>
+        <translation>TÜMÜNÜ DURDUR</translation>
+    </message>
+    <message id="resetAll">
+        <source>RESET ALL</source>
+        <translation>TÜMÜNÜ SIFIRLA</translation>
+    </message>
+    <message id="clearLog">
+        <source>CLEAR LOG</source>
+        <translation>GÜNLÜĞÜ TEMİZLE</translation>
+    </message>
+    <message id="statistics">
+        <source>Statistics</source>
+        <translation>İstatistikler</translation>
+    </message>
+    <message id="totalSent">
+        <source>Total Sent</source>
+        <translation>Toplam Gönderilen</translation>
+    </message>
+    <message id="ackReceived">
+        <source>ACK Received</source>
+        <translation>ACK Alındı</translation>
+    </message>
+    <message id="successRate">
+        <source>Success Rate</source>
+        <translation>Başarı Oranı</translation>
+    </message>
+    <message id="runningTime">
+        <source>Running Time</source>
+        <translation>Çalışma Süresi</translation>
+    </message>
+    <message id="activePatients">
+        <source>Active Patients</source>
+        <translation>Aktif Hastalar</translation>
+    </message>
+    <message id="activeDevices">
+        <source>Active Devices</source>
+        <translation>Aktif Cihazlar</translation>
+    </message>
+    <message id="messagesPerSec">
+        <source>Messages/sec</source>
+        <translation>Mesaj/sn</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Düzenle</translation>
+    </message>
+    <message id="interval">
+        <source>Interval</source>
+        <translation>Aralık</translation>
+    </message>
+    <message id="seconds">
+        <source>seconds</source>
+        <translation>saniye</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message id="contactForPro">
+        <source>Contact us for the Pro version</source>
+        <translation>Pro sürüm için bizimle iletişime geçin</translation>
+    </message>
+    <message id="targetLocked">
+        <source>Stop the simulation to change the target</source>
+        <translation>Hedefi değiştirmek için simülasyonu durdurun</translation>
+    </message>
+    <message id="delivery">
+        <source>Delivery</source>
+        <translation>Teslimat</translation>
+    </message>
+    <message id="responseTimeout">
+        <source>Response timeout (s)</source>
+        <translation>Yanıt zaman aşımı (sn)</translation>
+    </message>
+    <message id="resendCount">
+        <source>Resends</source>
+        <translation>Yeniden gönderimler</translation>
+    </message>
+    <message id="messagesInFlight">
+        <source>Messages in flight</source>
+        <translation>Yoldaki mesajlar</translation>
+    </message>
+    <message id="queueWhileDisconnected">
+        <source>Queue while disconnected</source>
+        <translation>Bağlantı yokken kuyruğa al</translation>
+    </message>
+    <message id="encoding">
+        <source>Encoding</source>
+        <translation>Kodlama</translation>
+    </message>
+    <message id="rejected">
+        <source>Rejected</source>
+        <translation>Reddedildi</translation>
+    </message>
+    <message id="unanswered">
+        <source>Unanswered</source>
+        <translation>Yanıtsız</translation>
+    </message>
+    <message id="timedOut">
+        <source>Timed out</source>
+        <translation>Zaman aşımı</translation>
+    </message>
+    <message id="unreadable">
+        <source>Unreadable</source>
+        <translation>Okunamadı</translation>
+    </message>
+    <message id="sendErrors">
+        <source>Send errors</source>
+        <translation>Gönderme hataları</translation>
+    </message>
+    <message id="dropped">
+        <source>Dropped</source>
+        <translation>Düşürüldü</translation>
+    </message>
+    <message id="skipped">
+        <source>Skipped</source>
+        <translation>Atlandı</translation>
+    </message>
+    <message id="unmatchedReplies">
+        <source>Unmatched replies</source>
+        <translation>Eşleşmeyen yanıtlar</translation>
+    </message>
+    <message id="lateReplies">
+        <source>Late replies</source>
+        <translation>Geç yanıtlar</translation>
+    </message>
+    <message id="deselectedRunning">
+        <source>Not selected: keeps sending until STOP ALL; left out of the next start</source>
+        <translation>Seçili değil: TÜMÜNÜ DURDUR&apos;a kadar gönderim sürer; sonraki başlatmaya katılmaz</translation>
+    </message>
+    <message id="vitalsTrend">
+        <source>Heart rate, SpO2 and blood pressure over the last 10 minutes</source>
+        <translation>Son 10 dakikadaki kalp hızı, SpO2 ve kan basıncı</translation>
+    </message>
+    <message id="notApplicable">
+        <source>n/a</source>
+        <translation>uygulanmaz</translation>
+    </message>
+    <message id="noRepliesOverUdp">
+        <source>No replies over UDP</source>
+        <translation>UDP üzerinden yanıt gelmez</translation>
+    </message>
+    <message id="noRepliesAwaited">
+        <source>No replies awaited: Wait for ACK is off</source>
+        <translation>Yanıt beklenmiyor: ACK Bekle kapalı</translation>
+    </message>
+    <message id="retryingInBackground">
+        <source>Retrying the connection every 5 s in the background. The run starts only with START ALL.</source>
+        <translation>Bağlantı arka planda her 5 sn&apos;de bir yeniden deneniyor. Çalışma yalnızca TÜMÜNÜ BAŞLAT ile başlar.</translation>
+    </message>
+    <message id="skippedHint">
+        <source>Sends that fell due while disconnected: no message was built for them.</source>
+        <translation>Bağlantı yokken zamanı gelen gönderimler: bunlar için mesaj oluşturulmadı.</translation>
+    </message>
+    <message id="portNotANumber">
+        <source>Not a port number: %1 was stored</source>
+        <translation>Port numarası değil: %1 kaydedildi</translation>
+    </message>
+    <message id="time">
+        <source>Time</source>
+        <translation>Zaman</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>Cihaz</translation>
+    </message>
+    <message id="messageType">
+        <source>Message type</source>
+        <translation>Mesaj türü</translation>
+    </message>
+    <message id="controlId">
+        <source>Control ID</source>
+        <translation>Kontrol kimliği</translation>
+    </message>
+    <message id="outcome">
+        <source>Outcome</source>
+        <translation>Sonuç</translation>
+    </message>
+    <message id="latencyMs">
+        <source>Latency (ms)</source>
+        <translation>Gecikme (ms)</translation>
+    </message>
+    <message id="size">
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message id="acknowledged">
+        <source>Acknowledged</source>
+        <translation>Onaylandı</translation>
+    </message>
+    <message id="sendError">
+        <source>Send error</source>
+        <translation>Gönderme hatası</translation>
+    </message>
+    <message id="notSent">
+        <source>Not sent</source>
+        <translation>Gönderilmedi</translation>
+    </message>
+    <message id="noReplyAwaited">
+        <source>Sent, no reply awaited</source>
+        <translation>Gönderildi, yanıt beklenmiyor</translation>
+    </message>
+    <message id="awaitingReply">
+        <source>Awaiting reply</source>
+        <translation>Yanıt bekleniyor</translation>
+    </message>
+    <message id="allPatients">
+        <source>All patients</source>
+        <translation>Tüm hastalar</translation>
+    </message>
+    <message id="allDevices">
+        <source>All devices</source>
+        <translation>Tüm cihazlar</translation>
+    </message>
+    <message id="allOutcomes">
+        <source>All outcomes</source>
+        <translation>Tüm sonuçlar</translation>
+    </message>
+    <message id="failures">
+        <source>Failures</source>
+        <translation>Hatalar</translation>
+    </message>
+    <message id="unansweredOrTimedOut">
+        <source>Unanswered or timed out</source>
+        <translation>Yanıtsız veya zaman aşımı</translation>
+    </message>
+    <message id="findControlId">
+        <source>Find control ID</source>
+        <translation>Kontrol kimliği bul</translation>
+    </message>
+    <message id="controlIdNotFound">
+        <source>No message with control ID %1 in the log</source>
+        <translation>Günlükte %1 kontrol kimlikli mesaj yok</translation>
+    </message>
+    <message id="pauseScrolling">
+        <source>Pause scrolling</source>
+        <translation>Kaydırmayı duraklat</translation>
+    </message>
+    <message id="followNew">
+        <source>Follow new messages</source>
+        <translation>Yeni mesajları izle</translation>
+    </message>
+    <message id="export">
+        <source>Export</source>
+        <translation>Dışa aktar</translation>
+    </message>
+    <message id="exportAllHl7">
+        <source>All shown, as HL7</source>
+        <translation>Gösterilenlerin tümü, HL7 olarak</translation>
+    </message>
+    <message id="exportAllJson">
+        <source>All shown, as JSON lines</source>
+        <translation>Gösterilenlerin tümü, JSON satırları olarak</translation>
+    </message>
+    <message id="exportSelectionHl7">
+        <source>Selection, as HL7</source>
+        <translation>Seçim, HL7 olarak</translation>
+    </message>
+    <message id="exportSelectionJson">
+        <source>Selection, as JSON lines</source>
+        <translation>Seçim, JSON satırları olarak</translation>
+    </message>
+    <message id="exported">
+        <source>Exported %1 messages to %2</source>
+        <translation>%1 mesaj %2 dosyasına aktarıldı</translation>
+    </message>
+    <message id="exportFailed">
+        <source>Export failed: %1</source>
+        <translation>Dışa aktarma başarısız: %1</translation>
+    </message>
+    <message id="nothingToExport">
+        <source>No messages to export</source>
+        <translation>Dışa aktarılacak mesaj yok</translation>
+    </message>
+    <message id="messagesShown">
+        <source>%1 of %2 messages</source>
+        <translation>%2 mesajdan %1</translation>
+    </message>
+    <message id="field">
+        <source>Field</source>
+        <translation>Alan</translation>
+    </message>
+    <message id="fieldName">
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message id="fieldValue">
+        <source>Value</source>
+        <translation>Değer</translation>
+    </message>
+    <message id="message">
+        <source>Message</source>
+        <translation>Mesaj</translation>
+    </message>
+    <message id="reply">
+        <source>Reply</source>
+        <translation>Yanıt</translation>
+    </message>
+    <message id="noReply">
+        <source>No reply</source>
+        <translation>Yanıt yok</translation>
+    </message>
+    <message id="selectMessage">
+        <source>Select a message to see its fields and its reply</source>
+        <translation>Alanlarını ve yanıtını görmek için bir mesaj seçin</translation>
+    </message>
+    <message id="writtenTimes">
+        <source>Written %1 times</source>
+        <translation>%1 kez yazıldı</translation>
+    </message>
+    <message id="logCapacity">
+        <source>Log entries kept</source>
+        <translation>Saklanan günlük kayıtları</translation>
+    </message>
+    <message id="messages">
+        <source>Messages</source>
+        <translation>Mesajlar</translation>
+    </message>
+    <message id="messageProfile">
+        <source>Message profile</source>
+        <translation>Mesaj profili</translation>
+    </message>
+    <message id="scenarioFile">
+        <source>Scenario file</source>
+        <translation>Senaryo dosyası</translation>
+    </message>
+    <message id="builtInScenarios">
+        <source>The built-in scenarios</source>
+        <translation>Yerleşik senaryolar</translation>
+    </message>
+    <message id="seed">
+        <source>Seed</source>
+        <translation>Tohum</translation>
+    </message>
+    <message id="freshSeed">
+        <source>A fresh seed every run</source>
+        <translation>Her çalıştırmada yeni bir tohum</translation>
+    </message>
+    <message id="receivingApplication">
+        <source>Receiving application</source>
+        <translation>Alıcı uygulama</translation>
+    </message>
+    <message id="receivingFacility">
+        <source>Receiving facility</source>
+        <translation>Alıcı kurum</translation>
+    </message>
+    <message id="sendingApplication">
+        <source>Sending application (%1)</source>
+        <translation>Gönderen uygulama (%1)</translation>
+    </message>
+    <message id="sendingFacility">
+        <source>Sending facility (%1)</source>
+        <translation>Gönderen kurum (%1)</translation>
+    </message>
+    <message id="languageName">
+        <source>English</source>
+        <translation>Türkçe</translation>
+    </message>
+    <message id="appSubtitle">
+        <source>Patient Device Simulator</source>
+        <translation>Hasta Cihazı Simülatörü</translation>
+    </message>
+    <message id="version">
+        <source>Version %1</source>
+        <translation>Sürüm %1</translation>
+    </message>
+    <message id="minimumSize">
+        <source>Minimum: 1024x600</source>
+        <translation>En az: 1024x600</translation>
+    </message>
+    <message id="connecting">
+        <source>Connecting...</source>
+        <translation>Bağlanıyor...</translation>
+    </message>
+    <message id="connectionFailed">
+        <source>Connection failed: %1</source>
+        <translation>Bağlantı başarısız: %1</translation>
+    </message>
+    <message id="connectionLost">
+        <source>Connection lost, reconnecting...</source>
+        <translation>Bağlantı koptu, yeniden bağlanıyor...</translation>
+    </message>
+    <message id="deviceSettingsTitle">
+        <source>%1 Settings</source>
+        <translation>%1 Ayarları</translation>
+    </message>
+    <message id="intervalSeconds">
+        <source>Interval (seconds)</source>
+        <translation>Aralık (saniye)</translation>
+    </message>
+    <message id="intervalRange">
+        <source>5-600 seconds</source>
+        <translation>5-600 saniye</translation>
+    </message>
+    <message id="intervalRefused">
+        <source>Interval must be between 5-600 seconds</source>
+        <translation>Aralık 5 ile 600 saniye arasında olmalıdır</translation>
+    </message>
+    <message id="responseTimeoutRefused">
+        <source>Response timeout: enter a whole number of seconds from 0 to %1</source>
+        <translation>Yanıt zaman aşımı: 0 ile %1 arasında tam sayı olarak saniye girin</translation>
+    </message>
+    <message id="resendsRefused">
+        <source>Resends: enter a whole number of resends from 0 to %1</source>
+        <translation>Yeniden gönderimler: 0 ile %1 arasında bir tam sayı girin</translation>
+    </message>
+    <message id="inFlightRefused">
+        <source>Messages in flight: enter a whole number of messages from 0 to %1</source>
+        <translation>Yoldaki mesajlar: 0 ile %1 arasında bir tam sayı girin</translation>
+    </message>
+    <message id="logCapacityRefused">
+        <source>Log entries kept: enter a whole number of messages from %1 to %2</source>
+        <translation>Saklanan günlük kayıtları: %1 ile %2 arasında bir tam sayı girin</translation>
+    </message>
+    <message id="seedRefused">
+        <source>Seed: enter a whole number from 0 to %1, or nothing for a fresh seed every run</source>
+        <translation>Tohum: 0 ile %1 arasında bir tam sayı girin ya da her çalıştırmada yeni bir tohum için boş bırakın</translation>
+    </message>
+    <message id="scenarioFileRefused">
+        <source>Scenario file %1</source>
+        <translation>Senaryo dosyası %1</translation>
+    </message>
+    <message id="deviceMonitor">
+        <source>Monitor</source>
+        <translation>Monitör</translation>
+    </message>
+    <message id="deviceVentilator">
+        <source>Ventilator</source>
+        <translation>Ventilatör</translation>
+    </message>
+    <message id="deviceBloodGas">
+        <source>Blood Gas</source>
+        <translation>Kan Gazı</translation>
+    </message>
+    <message id="deviceInfusionPump">
+        <source>Infusion Pump</source>
+        <translation>İnfüzyon Pompası</translation>
+    </message>
+    <message id="ageYears">
+        <source>%1y</source>
+        <translation>%1 yaş</translation>
+    </message>
+    <message id="jsonLinesFilter">
+        <source>JSON lines (*.jsonl)</source>
+        <translation>JSON satırları (*.jsonl)</translation>
+    </message>
+    <message id="addPatient">
+        <source>Add patient</source>
+        <translation>Hasta ekle</translation>
+    </message>
+    <message id="importPatients">
+        <source>Import patients</source>
+        <translation>Hastaları içe aktar</translation>
+    </message>
+    <message id="exportPatients">
+        <source>Export patients</source>
+        <translation>Hastaları dışa aktar</translation>
+    </message>
+    <message id="patientsImported">
+        <source>Imported the patients of %1</source>
+        <translation>%1 dosyasındaki hastalar içe aktarıldı</translation>
+    </message>
+    <message id="patientsExported">
+        <source>Exported the patients to %1</source>
+        <translation>Hastalar %1 dosyasına aktarıldı</translation>
+    </message>
+    <message id="patientId">
+        <source>Patient ID</source>
+        <translation>Hasta kimliği</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message id="birthDate">
+        <source>Date of birth</source>
+        <translation>Doğum tarihi</translation>
+    </message>
+    <message id="birthDateFromAge">
+        <source>YYYY-MM-DD, or empty to use the age</source>
+        <translation>YYYY-AA-GG ya da yaşı kullanmak için boş</translation>
+    </message>
+    <message id="age">
+        <source>Age</source>
+        <translation>Yaş</translation>
+    </message>
+    <message id="gender">
+        <source>Gender</source>
+        <translation>Cinsiyet</translation>
+    </message>
+    <message id="genderMale">
+        <source>Male</source>
+        <translation>Erkek</translation>
+    </message>
+    <message id="genderFemale">
+        <source>Female</source>
+        <translation>Kadın</translation>
+    </message>
+    <message id="genderOther">
+        <source>Other</source>
+        <translation>Diğer</translation>
+    </message>
+    <message id="genderUnknown">
+        <source>Unknown</source>
+        <translation>Bilinmiyor</translation>
+    </message>
+    <message id="genderAmbiguous">
+        <source>Ambiguous</source>
+        <translation>Belirsiz</translation>
+    </message>
+    <message id="genderNotApplicable">
+        <source>Not applicable</source>
+        <translation>Uygulanamaz</translation>
+    </message>
+    <message id="service">
+        <source>Service (e.g., ICU, ER)</source>
+        <translation>Servis (ör. YBÜ, ACİL)</translation>
+    </message>
+    <message id="unit">
+        <source>Unit</source>
+        <translation>Birim</translation>
+    </message>
+    <message id="unitFromService">
+        <source>The service</source>
+        <translation>Servis</translation>
+    </message>
+    <message id="bed">
+        <source>Bed</source>
+        <translation>Yatak</translation>
+    </message>
+    <message id="scenario">
+        <source>Scenario</source>
+        <translation>Senaryo</translation>
+    </message>
+    <message id="scenarioNone">
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Cihaz ekle</translation>
+    </message>
+    <message id="removeDevice">
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message id="deviceAdded">
+        <source>added on Save</source>
+        <translation>Kaydet ile eklenir</translation>
+    </message>
+    <message id="noDevices">
+        <source>No devices</source>
+        <translation>Cihaz yok</translation>
+    </message>
+    <message id="duplicatePatient">
+        <source>Duplicate patient</source>
+        <translation>Hastayı çoğalt</translation>
+    </message>
+    <message id="removePatient">
+        <source>Remove patient</source>
+        <translation>Hastayı kaldır</translation>
+    </message>
+    <message id="patientSettingsTitle">
+        <source>Patient Settings - %1</source>
+        <translation>Hasta Ayarları - %1</translation>
+    </message>
+    <message id="patientIdEmpty">
+        <source>Enter a patient ID</source>
+        <translation>Bir hasta kimliği girin</translation>
+    </message>
+    <message id="patientIdTaken">
+        <source>Patient ID %1 is already used by another patient</source>
+        <translation>%1 hasta kimliği başka bir hastada kullanılıyor</translation>
+    </message>
+    <message id="birthDateInvalid">
+        <source>Enter the date as YYYY-MM-DD, or leave it empty to use the age</source>
+        <translation>Tarihi YYYY-AA-GG olarak girin ya da yaşı kullanmak için boş bırakın</translation>
+    </message>
+    <message id="ageInvalid">
+        <source>Enter the age as a whole number from 0 to 150</source>
+        <translation>Yaşı 0 ile 150 arasında bir tam sayı olarak girin</translation>
+    </message>
+    <message id="nameNotSendable">
+        <source>Name can only use Latin-1 characters (ISO-8859-1), it could not be sent</source>
+        <translation>Ad yalnızca Latin-1 karakterleri (ISO-8859-1) içerebilir, gönderilemezdi</translation>
+    </message>
+    <message id="tls">
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+    <message id="tlsHint">
+        <source>Used with TCP + TLS. The server&apos;s certificate is always verified: to trust a self-signed test server, give its certificate as the CA file.</source>
+        <translation>TCP + TLS ile kullanılır. Sunucunun sertifikası her zaman doğrulanır: kendinden imzalı bir test sunucusuna güvenmek için sertifikasını CA dosyası olarak verin.</translation>
+    </message>
+    <message id="tlsCaFile">
+        <source>CA certificates (PEM file)</source>
+        <translation>CA sertifikaları (PEM dosyası)</translation>
+    </message>
+    <message id="tlsSystemCertificates">
+        <source>The system&apos;s CA certificates</source>
+        <translation>Sistemin CA sertifikaları</translation>
+    </message>
+    <message id="tlsCertificateFile">
+        <source>Client certificate (PEM file)</source>
+        <translation>İstemci sertifikası (PEM dosyası)</translation>
+    </message>
+    <message id="tlsKeyFile">
+        <source>Private key of the client certificate (PEM file)</source>
+        <translation>İstemci sertifikasının özel anahtarı (PEM dosyası)</translation>
+    </message>
+    <message id="tlsNone">
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+    <message id="tlsServerName">
+        <source>Server name to verify</source>
+        <translation>Doğrulanacak sunucu adı</translation>
+    </message>
+    <message id="tlsServerNameFromHost">
+        <source>The target IP or host name</source>
+        <translation>Hedef IP veya ana bilgisayar adı</translation>
+    </message>
+    <message id="keyPassphraseTitle">
+        <source>Private key passphrase</source>
+        <translation>Özel anahtar parolası</translation>
+    </message>
+    <message id="keyPassphrasePrompt">
+        <source>Passphrase of the private key %1 (kept in memory until the program ends, never stored):</source>
+        <translation>%1 özel anahtarının parolası (program kapanana kadar bellekte tutulur, hiç kaydedilmez):</translation>
+    </message>
+</context>
+</TS>
