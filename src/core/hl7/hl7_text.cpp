@@ -35,7 +35,7 @@ std::optional<CharacterSet> characterSetFromName(QStringView name)
 
 bool isAscii(QStringView text)
 {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    return QtPrivate::isAscii(text);
 }
 
 QString withCharacterSet(const QString &message, CharacterSet characterSet)
@@ -162,6 +162,12 @@ template<typename Out, typename View> Out escaped(View text)
 }
 
 } // namespace
+
+bool needsEscapingBesides(QStringView text, QChar kept)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [kept](QChar c) { return c != kept && escapeSequence(codeOf(c)).size > 0; });
+}
 
 QString escape(const QString &text)
 {

@@ -44,6 +44,8 @@ QString utcOffset(int seconds);
 // become \F\ \S\ \R\ \E\ \T\, and every control character (0x00 to 0x1F and 0x7F, CR and LF
 // among them) becomes \Xhh\. Characters above 0x7F are left as they are.
 QString escape(const QString &text);
+// Whether escape() would change anything but the character kept.
+bool needsEscapingBesides(QStringView text, QChar kept);
 // The same for text that is bytes already (an acknowledgement's text, an ERR segment): each
 // byte is taken as the character of its value, so bytes above 0x7F pass unchanged.
 QByteArray escapeBytes(QByteArrayView text);

@@ -32,6 +32,10 @@ namespace hl7 {
 
 QString hierarchicDesignator(const QString &text)
 {
+    // The header's fields are the same in every message: most need no escaping at all, and are
+    // then shared rather than split and joined again.
+    if (!needsEscapingBesides(text, u'^'))
+        return text;
     QStringList components = text.split(u'^');
     for (QString &component : components)
         component = escape(component);
