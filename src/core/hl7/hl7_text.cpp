@@ -51,35 +51,59 @@ QString withCharacterSet(const QString &message, CharacterSet characterSet)
     return out;
 }
 
+namespace {
+
+// Writes the value in decimal with leading zeros into the next `width` characters.
+void putDigits(QChar *&out, int value, int width)
+{
+    for (int i = width - 1; i >= 0; --i, value /= 10)
+        out[i] = QChar(u'0' + value % 10);
+    out += width;
+}
+
+void putTimestamp(QChar *&out, const ClockReading &reading)
+{
+    putDigits(out, reading.year, 4);
+    putDigits(out, reading.month, 2);
+    putDigits(out, reading.day, 2);
+    putDigits(out, reading.hour, 2);
+    putDigits(out, reading.minute, 2);
+    putDigits(out, reading.second, 2);
+}
+
+void putUtcOffset(QChar *&out, int seconds)
+{
+    *out++ = seconds < 0 ? u'-' : u'+';
+    const int minutes = std::min(std::abs(seconds) / 60, 23 * 60 + 59);
+    putDigits(out, minutes / 60, 2);
+    putDigits(out, minutes % 60, 2);
+}
+
+} // namespace
+
 QString timestamp(const ClockReading &reading)
 {
     QString text(14, Qt::Uninitialized);
     QChar *out = text.data();
-    const auto put = [&out](int value, int width) {
-        for (int i = width - 1; i >= 0; --i, value /= 10)
-            out[i] = QChar(u'0' + value % 10);
-        out += width;
-    };
-    put(reading.year, 4);
-    put(reading.month, 2);
-    put(reading.day, 2);
-    put(reading.hour, 2);
-    put(reading.minute, 2);
-    put(reading.second, 2);
+    putTimestamp(out, reading);
     return text;
 }
 
 QString utcOffset(int seconds)
 {
-    const QChar sign = seconds < 0 ? u'-' : u'+';
-    const int minutes = std::min(std::abs(seconds) / 60, 23 * 60 + 59);
-    return sign % QString::number(minutes / 60).rightJustified(2, u'0')
-        % QString::number(minutes % 60).rightJustified(2, u'0');
+    QString text(5, Qt::Uninitialized);
+    QChar *out = text.data();
+    putUtcOffset(out, seconds);
+    return text;
 }
 
 QString zonedTimestamp(const ClockReading &reading)
 {
-    return timestamp(reading) % utcOffset(reading.utcOffsetSeconds);
+    QString text(19, Qt::Uninitialized);
+    QChar *out = text.data();
+    putTimestamp(out, reading);
+    putUtcOffset(out, reading.utcOffsetSeconds);
+    return text;
 }
 
 namespace {

@@ -23,11 +23,17 @@ ClockReading SystemClock::read() const
     // One conversion to local time per reading; QDateTime would convert two or three times.
     const qint64 msecs = QDateTime::currentMSecsSinceEpoch();
     const std::time_t seconds = std::time_t(msecs >= 0 ? msecs / 1000 : (msecs - 999) / 1000);
-    std::tm local {};
-    localtime_r(&seconds, &local);
-    return ClockReading {msecs,         local.tm_year + 1900, local.tm_mon + 1,
-                         local.tm_mday, local.tm_hour,        local.tm_min,
-                         local.tm_sec,  int(local.tm_gmtoff)};
+    if (seconds != _lastSecond) {
+        std::tm local {};
+        localtime_r(&seconds, &local);
+        _lastSecond = seconds;
+        _lastReading = ClockReading {msecs,         local.tm_year + 1900, local.tm_mon + 1,
+                                     local.tm_mday, local.tm_hour,        local.tm_min,
+                                     local.tm_sec,  int(local.tm_gmtoff)};
+    }
+    ClockReading reading = _lastReading;
+    reading.msecsSinceEpoch = msecs;
+    return reading;
 }
 
 qint64 Clock::issueMessageNumber(const ClockReading &reading)

@@ -49,4 +49,9 @@ class SystemClock final : public Clock
 public:
     ClockReading read() const override;
     qint64 issueMessageNumber(const ClockReading &reading) override;
+
+private:
+    // The calendar fields of the last second read: thousands of messages a second share them.
+    mutable qint64 _lastSecond = std::numeric_limits<qint64>::min();
+    mutable ClockReading _lastReading;
 };

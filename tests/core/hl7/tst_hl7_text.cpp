@@ -1,4 +1,5 @@
 #include "hl7/hl7_text.h"
+#include "time/clock.h"
 
 #include <QtTest>
 
@@ -15,6 +16,8 @@ private Q_SLOTS:
     void fixedPoint();
     void escape_data();
     void escape();
+    void zonedTimestamp_data();
+    void zonedTimestamp();
 };
 
 void TestHl7Text::fixedPoint_data()
@@ -94,6 +97,36 @@ void TestHl7Text::escape()
     if (QString::fromLatin1(text.toLatin1()) == text)
         QCOMPARE(hl7::escapeBytes(text.toLatin1()), escaped.toLatin1());
     QCOMPARE(hl7::escapeBytes(text.toUtf8()), escaped.toUtf8());
+}
+
+void TestHl7Text::zonedTimestamp_data()
+{
+    QTest::addColumn<int>("offsetSeconds");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("UTC") << 0 << u"20250102030405+0000"_s;
+    QTest::newRow("one hour ahead") << 3600 << u"20250102030405+0100"_s;
+    QTest::newRow("behind, half an hour") << -(9 * 3600 + 1800) << u"20250102030405-0930"_s;
+    QTest::newRow("Chatham, 45 minutes") << 12 * 3600 + 45 * 60 << u"20250102030405+1245"_s;
+    // Beyond what HL7's four digits hold, the largest offset is written.
+    QTest::newRow("out of range") << 25 * 3600 << u"20250102030405+2359"_s;
+}
+
+void TestHl7Text::zonedTimestamp()
+{
+    QFETCH(int, offsetSeconds);
+    QFETCH(QString, expected);
+    ClockReading reading;
+    reading.year = 2025;
+    reading.month = 1;
+    reading.day = 2;
+    reading.hour = 3;
+    reading.minute = 4;
+    reading.second = 5;
+    reading.utcOffsetSeconds = offsetSeconds;
+    QCOMPARE(hl7::zonedTimestamp(reading), expected);
+    QCOMPARE(hl7::timestamp(reading), expected.first(14));
+    QCOMPARE(hl7::utcOffset(offsetSeconds), expected.sliced(14));
 }
 
 QTEST_GUILESS_MAIN(TestHl7Text)
