@@ -37,8 +37,8 @@ std::string_view controlIdOf(std::string_view payload)
         ++start;
     }
     const std::size_t end = payload.find_first_of("|\r", start);
-    return payload.substr(start, end == std::string_view::npos ? payload.size() - start
-                                                               : end - start);
+    return payload.substr(start,
+                          end == std::string_view::npos ? payload.size() - start : end - start);
 }
 
 bool writeAll(int fd, const std::string &bytes)
