@@ -567,8 +567,10 @@ def scenario_delivery_faults(cli, listen):
     for listener_options, send_options, expected in DELIVERY_FAULTS:
         where = " ".join(listener_options + send_options)
         listener = Listener(listen, *listener_options)
+        # The run's own time-out (from the last reply) is not the subject here: long enough
+        # that a loaded machine's pauses beside a silent message do not end the run.
         result = run_cli(cli, "send", "--target", "127.0.0.1:%d" % listener.port, "--count", "40",
-                         *send_options, "--json")
+                         "--timeout", "100", *send_options, "--json")
         listener.stop()
         report = json_of(result)
         counts = listener.summary()
