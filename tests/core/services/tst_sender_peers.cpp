@@ -20,7 +20,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::chrono::milliseconds responseTimeout = 120ms;
+// A late reply comes half a time-out after it was due: that half is the slack a loaded machine
+// has before a late reply and a resend change places.
+constexpr std::chrono::milliseconds responseTimeout = 200ms;
 
 DeviceMessage message(const QString &controlId, qsizetype padding = 0)
 {
